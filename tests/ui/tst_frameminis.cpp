@@ -1,10 +1,13 @@
 #include "ui/FrameMinis.h"
 
+#include "ui/Cp1252Eingabe.h"
+
 #include "support_seiten.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QToolTip>
 
 class TestFrameMinis : public Seitentest
 {
@@ -237,22 +240,28 @@ private slots:
         QCOMPARE(termine(d().Minis[0]), "03.01.2003,02.01.2004,");
     }
 
-    // Fixed: only characters of the code page, and no control characters, get into a field.
+    // Fixed: only characters of the code page, and no control characters, get into a field; a
+    // refused one shows why at the field.
     void nurWindows1252Zeichen()
     {
         oeffne({"A"});
         auto *name = kind<QLineEdit>(seite, "TxtName");
+        const auto hinweis = [] { return QToolTip::isVisible() ? QToolTip::text() : QString(); };
         tipp("TxtName", "Łukasz €");
+        QCOMPARE(hinweis(), Cp1252Eingabe::Hinweis);
+        QToolTip::hideText();
         QStringList gezeigt{name->text()};
         for (const char *einfuegen : {"Zeile\nzwei", "Tab\t", "\u0081", "Dvořák", "„Grüße“ – ß"}) {
             QGuiApplication::clipboard()->setText(einfuegen);
-            name->selectAll();
-            name->paste();
-            gezeigt << name->text();
+            Person::Klick(name);
+            Person::Taste(Qt::Key_A, Qt::ControlModifier);
+            Person::Taste(Qt::Key_V, Qt::ControlModifier);
+            gezeigt << name->text() + (hinweis().isEmpty() ? "" : "!");
+            QToolTip::hideText();
         }
-        QCOMPARE(gezeigt.join(u'|'), "ukasz €|ukasz €|ukasz €|ukasz €|ukasz €|„Grüße“ – ß");
+        QCOMPARE(gezeigt.join(u'|'), "ukasz €|ukasz €!|ukasz €!|ukasz €!|ukasz €!|„Grüße“ – ß");
         tipp("CmbTermine", "1.1.03→");
-        QCOMPARE(cmb()->currentText(), "1.1.03");
+        QCOMPARE(cmb()->currentText() + ' ' + hinweis(), "1.1.03 " + Cp1252Eingabe::Hinweis);
     }
 };
 
