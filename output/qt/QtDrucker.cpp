@@ -47,7 +47,8 @@ QStringList SystemSchriften()
     for (const QString &familie : QFontDatabase::families()) {
         if (QFontDatabase::isPrivateFamily(familie))
             continue;
-        if (!QFontDatabase::writingSystems(familie).contains(QFontDatabase::Latin))
+        const QList<QFontDatabase::WritingSystem> schriftsysteme = QFontDatabase::writingSystems(familie);
+        if (schriftsysteme.contains(QFontDatabase::Symbol) || !schriftsysteme.contains(QFontDatabase::Latin))
             continue;
         const qsizetype klammer = familie.indexOf(QLatin1String(" ["));
         schriften << (klammer > 0 && familie.endsWith(QLatin1Char(']')) ? familie.left(klammer) : familie);
