@@ -2,13 +2,14 @@
 # Installs the Debian packages the build and the tests need, and only those that are missing,
 # so that a second run costs nothing.
 #   deps.sh build   - compiler, CMake, Qt 6 with its German texts
-#   deps.sh test    - the above plus test tools (GoogleTest, Benchmark, poppler, fonts, Xvfb, CUPS)
+#   deps.sh test    - the above plus test tools (GoogleTest, Benchmark, poppler, fonts, Xvfb and
+#                     xdotool, CUPS)
 set -euo pipefail
 
 want=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n)
 if [ "${1:-build}" = test ]; then
   want+=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils fonts-dejavu-core xvfb xauth
-         cups printer-driver-cups-pdf)
+         xdotool x11-utils x11-xkb-utils imagemagick cups printer-driver-cups-pdf)
 fi
 
 missing=()
