@@ -28,9 +28,11 @@ void taste(QChar zeichen, Qt::KeyboardModifiers mod)
     const char16_t code = zeichen.toUpper().unicode();
     QTest::sendKeyEvent(QTest::Click, Tastenziel(), code <= 0xFF ? Qt::Key(code) : Qt::Key_unknown,
                         mod == Qt::NoModifier ? QString(zeichen) : QString(), mod);
+    // The program's event loop runs between one key and the next, as QTest does after a click.
+    QCoreApplication::processEvents();
 }
 
-void maus(QWidget *ziel, const QPoint &pos, bool doppelt)
+void maus(QWidget *ziel, const QPoint &pos, bool doppelt, Qt::MouseButton knopf)
 {
     QWidget *fenster = ziel->window();
     QWindow *handle = fenster->windowHandle();
@@ -40,24 +42,32 @@ void maus(QWidget *ziel, const QPoint &pos, bool doppelt)
     if (doppelt)
         QTest::mouseDClick(handle, Qt::LeftButton, {}, imFenster);
     else
-        QTest::mouseClick(handle, Qt::LeftButton, {}, imFenster);
+        QTest::mouseClick(handle, knopf, {}, imFenster);
 }
 
 } // namespace
 
-void Klick(QWidget *ziel, const QPoint &pos)
+void Klick(QWidget *ziel, const QPoint &pos, Qt::MouseButton knopf)
 {
-    maus(ziel, pos, false);
+    maus(ziel, pos, false, knopf);
 }
 
 void Klick(QWidget *ziel)
 {
-    maus(ziel, ziel->rect().center(), false);
+    maus(ziel, ziel->rect().center(), false, Qt::LeftButton);
 }
 
 void Doppelklick(QWidget *ziel, const QPoint &pos)
 {
-    maus(ziel, pos, true);
+    maus(ziel, pos, true, Qt::LeftButton);
+}
+
+bool Schliessfeld(QWidget *fenster)
+{
+    // QWindow::close goes through the platform window, the path of a window manager's request.
+    const bool zu = fenster->windowHandle()->close();
+    QCoreApplication::processEvents();
+    return zu;
 }
 
 QWidget *Tastenziel()
@@ -85,6 +95,7 @@ void Taste(Qt::Key t, Qt::KeyboardModifiers mod)
     if (!ziel)
         qFatal("no window takes keys");
     QTest::keyClick(ziel, t, mod);
+    QCoreApplication::processEvents();
 }
 
 void Tippe(const QString &text)
@@ -130,8 +141,21 @@ bool Menue(QWidget *fenster, const QString &pfad)
     bool ausgeloest = false;
     const auto verbindung = QObject::connect(eintrag, &QAction::triggered, [&ausgeloest] { ausgeloest = true; });
     taste(zugriffstaste(menue->menuAction()->text()), Qt::AltModifier);
-    if (QApplication::activePopupWidget() == menue)
-        taste(zugriffstaste(eintrag->text()), Qt::NoModifier);
+    const QChar zugriff = zugriffstaste(eintrag->text());
+    if (QApplication::activePopupWidget() == menue && !zugriff.isNull()) {
+        taste(zugriff, Qt::NoModifier);
+        // Where two items share the key, each press only moves the highlight to the next of
+        // them: a person presses it again until his item is lit, then Enter.
+        for (int i = 0; i < 4 && QApplication::activePopupWidget() == menue && menue->activeAction() != eintrag; ++i)
+            taste(zugriff, Qt::NoModifier);
+        if (QApplication::activePopupWidget() == menue && menue->activeAction() == eintrag && eintrag->isEnabled())
+            Taste(Qt::Key_Return);
+    } else if (QApplication::activePopupWidget() == menue) {
+        for (qsizetype i = 0; i < menue->actions().size() && menue->activeAction() != eintrag; ++i)
+            Taste(Qt::Key_Down);
+        if (menue->activeAction() == eintrag)
+            Taste(Qt::Key_Return);
+    }
     // A disabled item, or one whose key another item shares, leaves the menu open.
     while (QApplication::activePopupWidget())
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);

@@ -14,9 +14,11 @@ class QWidget;
 namespace Person {
 
 // A click at pos inside ziel (its centre by default).
-void Klick(QWidget *ziel, const QPoint &pos);
+void Klick(QWidget *ziel, const QPoint &pos, Qt::MouseButton knopf = Qt::LeftButton);
 void Klick(QWidget *ziel);
 void Doppelklick(QWidget *ziel, const QPoint &pos);
+// A click on the window's close box: the window system asks it to close; true when it closed.
+bool Schliessfeld(QWidget *fenster);
 // The receiver of the next key: the open popup's focus, the focus widget, or the active window.
 QWidget *Tastenziel();
 void Taste(Qt::Key taste, Qt::KeyboardModifiers mod = Qt::NoModifier);
@@ -27,8 +29,9 @@ void Ersetze(QWidget *feld, const QString &text);
 // Tab until ziel has the focus; false when it never gets it.
 bool TabBis(QWidget *ziel);
 // Chooses a menu item as a person does with the keyboard: Alt and the menu's access key, then
-// the item's access key. pfad is "Datei/Plan als Text speichern" (captions without "&"). False
-// when the menu or item could not be reached (disabled); any open menu is closed again then.
+// the item's access key (an item without one: the arrow keys to it and Enter). pfad is
+// "Datei/Plan als Text speichern" (captions without "&"). False when the menu or item could not
+// be reached (disabled); any open menu is closed again then.
 bool Menue(QWidget *fenster, const QString &pfad);
 
 } // namespace Person
