@@ -1,5 +1,6 @@
 #include "data/Uhr.h"
 #include "plan/Zufall.h"
+#include "ui/Dateiwahl.h"
 #include "ui/FormInfo.h"
 #include "ui/FormMinis.h"
 #include "ui/Hilfe.h"
@@ -19,7 +20,8 @@ int main(int argc, char *argv[])
     SystemUhr uhr;
     StandardZufall zufall;
     HilfeFenster hilfe;
-    const Umgebung umgebung{meldungen, uhr, zufall, hilfe, QApplication::applicationDirPath()};
+    QtDateiwahl dateiwahl;
+    const Umgebung umgebung{meldungen, uhr, zufall, hilfe, dateiwahl, QApplication::applicationDirPath()};
 
     FormMinis haupt(umgebung);
     QObject::connect(&haupt, &FormMinis::ProgrammEnde, &app, &QApplication::quit, Qt::QueuedConnection);

@@ -3,6 +3,7 @@
 #include "support/TestMeldungen.h"
 #include "support/TestUhr.h"
 #include "support/TestZufall.h"
+#include "ui/Dateiwahl.h"
 #include "ui/FormMinis.h"
 #include "ui/Hilfe.h"
 
@@ -30,14 +31,31 @@ private:
     QString m_datei;
 };
 
+// Answers the file chooser with the next scripted path (none: cancelled) and records the proposals.
+class TestDateiwahl : public Dateiwahl
+{
+public:
+    std::optional<QString> speichern(QWidget *, const QString &, const QString &vorschlag, const QString &) override
+    {
+        vorschlaege << vorschlag;
+        return antworten.empty() ? std::nullopt : std::optional<QString>(antworten.takeFirst());
+    }
+    std::optional<QString> ordner(QWidget *eltern, const QString &titel, const QString &vorschlag) override
+    {
+        return speichern(eltern, titel, vorschlag, QString());
+    }
+    QStringList antworten, vorschlaege;
+};
+
 // Scripted seams and a temporary folder standing for the program's folder.
 struct Testumgebung {
     TestMeldungen meldungen;
     TestUhr uhr;
     TestZufall zufall;
     TestHilfe hilfe;
+    TestDateiwahl dateiwahl;
     QTemporaryDir ordner;
-    Umgebung umgebung() { return Umgebung{meldungen, uhr, zufall, hilfe, ordner.path()}; }
+    Umgebung umgebung() { return Umgebung{meldungen, uhr, zufall, hilfe, dateiwahl, ordner.path()}; }
     QString pfad(const QString &name) const { return ordner.filePath(name); }
 };
 
@@ -68,10 +86,11 @@ bool Waehle(FormMinis &f, const QString &aktion);
 QString Zustand(FormMinis &f);
 // Zustand at start, while a page is edited, with servers, with servers and a plan.
 inline const QString ZustandStart = QStringLiteral(
-    "Speichern SpeichernUnter AdressenSpeichern PlanSpeichern Drucken PdfSpeichern PlanAnzeigen PlanErstellen | "
+    "Speichern SpeichernUnter AdressenSpeichern PlanSpeichern Drucken PdfSpeichern KalenderExportieren "
+    "TabelleSpeichern PlanAnzeigen PlanErstellen | "
     "Up Dis Dis Up Dis Up");
 inline const QString ZustandBearbeitung = QStringLiteral(
-    "Laden Speichern SpeichernUnter AdressenSpeichern PlanSpeichern Drucken PdfSpeichern ProgrammBeenden Liste "
-    "Termine PlanAnzeigen PlanErstellen Einstellungen | Dis Dis Dis Dis Dis Up");
+    "Laden Speichern SpeichernUnter AdressenSpeichern PlanSpeichern Drucken PdfSpeichern KalenderExportieren "
+    "TabelleSpeichern ProgrammBeenden Liste Termine PlanAnzeigen PlanErstellen Einstellungen | Dis Dis Dis Dis Dis Up");
 inline const QString ZustandMitMinis = QStringLiteral("PlanAnzeigen | Up Up Up Up Dis Up");
 inline const QString ZustandMitPlan = QStringLiteral("| Up Up Up Up Up Up");
