@@ -12,7 +12,9 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#ifdef Q_OS_WIN
 #include <QTimeZone>
+#endif
 
 #include <libical/ical.h>
 

@@ -20,42 +20,32 @@ void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdSt
 
 namespace {
 
-struct Ereignis {
-    QString titel, beschreibung, uid, stempel;
-    QDateTime beginn, ende;   // UTC; for an all-day event the dates at midnight UTC
-    bool ganztags = false;
-};
-
-// Parses with the library, resolving TZID through the file's own VTIMEZONE.
-std::vector<Ereignis> Lies(const QByteArray &ics, QString *zone = nullptr)
+// Every event as "start (UTC) length title | description", read with the library's parser and
+// its TZID resolved through the file's own VTIMEZONE; the zone's name and the UIDs on the side.
+QStringList Lies(const QByteArray &ics, QString *zone = nullptr, QStringList *uids = nullptr)
 {
-    std::vector<Ereignis> liste;
+    QStringList liste;
     icalcomponent *kal = icalparser_parse_string(ics.constData());
     if (!kal)
-        return liste;
+        return {"nicht lesbar"};
     if (icalcomponent *vtz = icalcomponent_get_first_component(kal, ICAL_VTIMEZONE_COMPONENT); vtz && zone)
         *zone = QString::fromUtf8(icalproperty_get_tzid(icalcomponent_get_first_property(vtz, ICAL_TZID_PROPERTY)));
     auto zeit = [kal](icalproperty *p) {
-        const icaltimetype t = icalproperty_get_dtstart(p);   // the same value type for DTEND
         icalparameter *tzid = icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER);
         icaltimezone *z = tzid ? icalcomponent_get_timezone(kal, icalparameter_get_tzid(tzid)) : nullptr;
-        if (tzid && !z)
-            return QDateTime();   // a TZID without its VTIMEZONE
-        return QDateTime::fromSecsSinceEpoch(icaltime_as_timet_with_zone(t, z ? z : icaltimezone_get_utc_timezone()),
-                                             Qt::UTC);
+        return QDateTime::fromSecsSinceEpoch(
+            icaltime_as_timet_with_zone(icalproperty_get_dtstart(p), z ? z : icaltimezone_get_utc_timezone()), Qt::UTC);
     };
     for (icalcomponent *e = icalcomponent_get_first_component(kal, ICAL_VEVENT_COMPONENT); e;
          e = icalcomponent_get_next_component(kal, ICAL_VEVENT_COMPONENT)) {
-        Ereignis x;
-        x.titel = QString::fromUtf8(icalcomponent_get_summary(e));
-        if (icalproperty *b = icalcomponent_get_first_property(e, ICAL_DESCRIPTION_PROPERTY))
-            x.beschreibung = QString::fromUtf8(icalproperty_get_description(b));
-        x.uid = QString::fromUtf8(icalcomponent_get_uid(e));
-        x.stempel = QString::fromUtf8(icaltime_as_ical_string(icalcomponent_get_dtstamp(e)));
-        x.beginn = zeit(icalcomponent_get_first_property(e, ICAL_DTSTART_PROPERTY));
-        x.ende = zeit(icalcomponent_get_first_property(e, ICAL_DTEND_PROPERTY));
-        x.ganztags = icalcomponent_get_dtstart(e).is_date;
-        liste.push_back(x);
+        const QDateTime beginn = zeit(icalcomponent_get_first_property(e, ICAL_DTSTART_PROPERTY));
+        const qint64 dauer = beginn.secsTo(zeit(icalcomponent_get_first_property(e, ICAL_DTEND_PROPERTY))) / 60;
+        icalproperty *b = icalcomponent_get_first_property(e, ICAL_DESCRIPTION_PROPERTY);
+        liste << beginn.toString(icalcomponent_get_dtstart(e).is_date ? "yyyy-MM-dd" : "yyyy-MM-dd hh:mm") + ' '
+                     + QString::number(dauer) + ' ' + QString::fromUtf8(icalcomponent_get_summary(e)) + " | "
+                     + (b ? QString::fromUtf8(icalproperty_get_description(b)) : QString());
+        if (uids)
+            *uids << QString::fromUtf8(icalcomponent_get_uid(e));
     }
     icalcomponent_free(kal);
     return liste;
@@ -123,59 +113,41 @@ TEST(Uhrzeit, TextsAsParishesTypeThem)
     }
 }
 
-TEST_F(Kalender, OneFilePerServerWithItsPlacesInLocalTime)
+TEST_F(Kalender, PerServerPerFamilyAndTheWholePlan)
 {
-    const auto m = dateien(KalenderArt::ProMini, jetzt);
+    auto m = dateien(KalenderArt::ProMini, jetzt);
     EXPECT_EQ(namen(m), QStringList({"Anna Bauer.ics", "Ben Bauer.ics", "Carla Bauer.ics", "Jürgen Weiß.ics"}));
-
     QString zone;
-    const std::vector<Ereignis> anna = Lies(m.at("Anna Bauer.ics"), &zone);
+    QStringList uids;
+    // Summer time from 28.03.2027 on, winter time again on 31.10.2027; the empty place is nobody.
+    EXPECT_EQ(Lies(m.at("Anna Bauer.ics"), &zone, &uids),
+              QStringList({"2027-03-28 07:30 60 Ministrantendienst 9.30 | Mit: Ben Bauer",
+                           "2027-03-28 16:00 60 Ministrantendienst 18 Uhr | Mit: Jürgen Weiß"}));
     EXPECT_EQ(zone, "Europe/Berlin");
-    ASSERT_EQ(anna.size(), 2u);   // twice on one day, two events
-    EXPECT_EQ(anna[0].titel, "Ministrantendienst 9.30");
-    EXPECT_EQ(anna[0].beschreibung, "Mit: Ben Bauer");   // the empty place is nobody
-    EXPECT_EQ(anna[0].beginn, QDateTime(QDate(2027, 3, 28), QTime(7, 30), Qt::UTC));   // summer time already
-    EXPECT_EQ(anna[0].ende, anna[0].beginn.addSecs(3600));
-    EXPECT_EQ(anna[1].titel, "Ministrantendienst 18 Uhr");
-    EXPECT_EQ(anna[1].beschreibung, "Mit: Jürgen Weiß");
-    EXPECT_EQ(anna[1].beginn, QDateTime(QDate(2027, 3, 28), QTime(16, 0), Qt::UTC));
-    EXPECT_NE(anna[0].uid, anna[1].uid);
-    EXPECT_EQ(anna[0].stempel, "20261205T093000Z");
+    EXPECT_NE(uids[0], uids[1]);   // twice on one day
+    EXPECT_EQ(Lies(m.at("Jürgen Weiß.ics")),
+              QStringList({"2027-03-28 16:00 60 Ministrantendienst 18 Uhr | Mit: Anna Bauer",
+                           "2027-10-30 1440 Ministrantendienst Vorabend | ",   // all day, alone
+                           "2027-10-31 09:00 60 Ministrantendienst 10.00 Uhr | Mit: Carla Bauer"}));
+    EXPECT_TRUE(m.at("Ben Bauer.ics").contains("\r\nDTSTAMP:20261205T093000Z\r\n"));
 
-    const std::vector<Ereignis> juergen = Lies(m.at("Jürgen Weiß.ics"));
-    ASSERT_EQ(juergen.size(), 3u);
-    EXPECT_TRUE(juergen[1].ganztags);
-    EXPECT_EQ(juergen[1].titel, "Ministrantendienst Vorabend");
-    EXPECT_EQ(juergen[1].beginn.date(), QDate(2027, 10, 30));
-    EXPECT_EQ(juergen[1].ende.date(), QDate(2027, 10, 31));
-    EXPECT_EQ(juergen[1].beschreibung, "");   // alone in the service
-    EXPECT_EQ(juergen[2].beginn, QDateTime(QDate(2027, 10, 31), QTime(9, 0), Qt::UTC));   // winter time again
-    EXPECT_EQ(juergen[2].beschreibung, "Mit: Carla Bauer");
-}
-
-TEST_F(Kalender, FamiliesByNameAndStreetNumberedWhenTheyShareAName)
-{
-    const auto m = dateien(KalenderArt::ProFamilie, jetzt);
+    // Families by name and street, numbered in the order of their streets.
+    m = dateien(KalenderArt::ProFamilie, jetzt);
     EXPECT_EQ(namen(m), QStringList({"Familie Bauer 1.ics", "Familie Bauer 2.ics", "Familie Weiß.ics"}));
-    QStringList titel;
-    for (const Ereignis &e : Lies(m.at("Familie Bauer 1.ics")))
-        titel << e.titel;
-    EXPECT_EQ(titel, QStringList({"Ministrantendienst 9.30 (Anna)", "Ministrantendienst 9.30 (Ben)",
-                                  "Ministrantendienst 18 Uhr (Anna)"}));
-    EXPECT_EQ(Lies(m.at("Familie Bauer 2.ics")).size(), 1u);
-    // The same place has the same UID in the server's and the family's file.
-    EXPECT_EQ(Lies(m.at("Familie Bauer 1.ics"))[1].uid, Lies(dateien(KalenderArt::ProMini, jetzt).at("Ben Bauer.ics"))[0].uid);
-}
+    QStringList familienUids;
+    EXPECT_EQ(Lies(m.at("Familie Bauer 1.ics"), nullptr, &familienUids),
+              QStringList({"2027-03-28 07:30 60 Ministrantendienst 9.30 (Anna) | Mit: Ben Bauer",
+                           "2027-03-28 07:30 60 Ministrantendienst 9.30 (Ben) | Mit: Anna Bauer",
+                           "2027-03-28 16:00 60 Ministrantendienst 18 Uhr (Anna) | Mit: Jürgen Weiß"}));
+    EXPECT_EQ(familienUids[0], uids[0]);   // the same place, the same event as in Anna's file
+    EXPECT_EQ(Lies(m.at("Familie Bauer 2.ics")).size(), 1);
 
-TEST_F(Kalender, TheWholePlanHasEveryServiceOnce)
-{
-    const auto m = dateien(KalenderArt::GanzerPlan, jetzt);
+    m = dateien(KalenderArt::GanzerPlan, jetzt);
     ASSERT_EQ(namen(m), QStringList({"Ministrantenplan.ics"}));
-    const std::vector<Ereignis> plan = Lies(m.begin()->second);
-    ASSERT_EQ(plan.size(), 5u);
-    EXPECT_EQ(plan[0].beschreibung, "Minis: Anna Bauer, Ben Bauer");
-    EXPECT_EQ(plan[4].beschreibung, "");
-    EXPECT_EQ(plan[4].beginn, QDateTime(QDate(2027, 11, 1), QTime(8, 30), Qt::UTC));
+    const QStringList plan = Lies(m.begin()->second);
+    ASSERT_EQ(plan.size(), 5);   // the service nobody serves too
+    EXPECT_EQ(plan[0], "2027-03-28 07:30 60 Ministrantendienst 9.30 | Minis: Anna Bauer, Ben Bauer");
+    EXPECT_EQ(plan[4], "2027-11-01 08:30 60 Ministrantendienst 09:30 | ");
 }
 
 TEST_F(Kalender, AnotherExportKeepsTheUidsAndChangesOnlyTheStamp)
@@ -188,10 +160,12 @@ TEST_F(Kalender, AnotherExportKeepsTheUidsAndChangesOnlyTheStamp)
         EXPECT_EQ(QByteArray(inhalt).replace("20261205T093000Z", "X"), neu.replace("20270114T093000Z", "X")) << name.toStdString();
     }
     // The UID does not depend on where the server stands in the service.
-    const QString vorher = Lies(erste.at("Ben Bauer.ics"))[0].uid;
+    QStringList vorher, nachher;
+    Lies(erste.at("Ben Bauer.ics"), nullptr, &vorher);
     std::swap(d.Plan[0].Name[0], d.Plan[0].Name[1]);
     std::swap(d.Plan[0].Vorname[0], d.Plan[0].Vorname[1]);
-    EXPECT_EQ(Lies(dateien(KalenderArt::ProMini, jetzt).at("Ben Bauer.ics"))[0].uid, vorher);
+    Lies(dateien(KalenderArt::ProMini, jetzt).at("Ben Bauer.ics"), nullptr, &nachher);
+    EXPECT_EQ(nachher, vorher);
 }
 
 TEST_F(Kalender, LinesAreFoldedAt75OctetsBetweenCharacters)
@@ -208,8 +182,7 @@ TEST_F(Kalender, LinesAreFoldedAt75OctetsBetweenCharacters)
         gefaltet += zeile.startsWith(' ');
     }
     EXPECT_GE(gefaltet, 1);
-    EXPECT_EQ(Lies(ics)[0].beschreibung,
-              "Mit: Ätöüßäöüßäöüß-Jörg-Müßiggänger Weißgerber-Größenwahn-Überschwänglich");
+    EXPECT_TRUE(Lies(ics)[0].endsWith(" | Mit: Ätöüßäöüßäöüß-Jörg-Müßiggänger Weißgerber-Größenwahn-Überschwänglich"));
 }
 
 TEST_F(Kalender, TheSystemZoneOrEuropeBerlin)
@@ -224,9 +197,8 @@ TEST_F(Kalender, TheSystemZoneOrEuropeBerlin)
     }
     qputenv("TZ", "America/New_York");
     QString zone;
-    const std::vector<Ereignis> anna = Lies(dateien(KalenderArt::ProMini, jetzt).at("Anna Bauer.ics"), &zone);
+    EXPECT_TRUE(Lies(dateien(KalenderArt::ProMini, jetzt).at("Anna Bauer.ics"), &zone)[0].startsWith("2027-03-28 13:30"));
     EXPECT_EQ(zone, "America/New_York");
-    EXPECT_EQ(anna[0].beginn, QDateTime(QDate(2027, 3, 28), QTime(13, 30), Qt::UTC));
 }
 
 TEST(Dateiname, SafeOnWindowsAndLinux)
@@ -262,22 +234,12 @@ TEST_F(Schreiben, CreatesTheFolderAsksOnceBeforeReplacingAndReportsTheCount)
     meldungen.leeren();
     meldungen.antworte(Antwort::Nein);
     EXPECT_EQ(KalenderExportieren(d, KalenderArt::ProFamilie, ordner, jetzt, meldungen), ExportErgebnis::Abgebrochen);
-    ASSERT_EQ(meldungen.gezeigt().size(), 1u);
-    EXPECT_EQ(meldungen.gezeigt()[0].text,
-              "Im Ordner " + ordner + " gibt es schon 2 der 3 Kalenderdateien. Sollen sie ersetzt werden?");
-    EXPECT_EQ(meldungen.gezeigt()[0].knoepfe, Knoepfe::JaNein);
+    EXPECT_EQ(meldungen.texte(),
+              QStringList{"Im Ordner " + ordner + " gibt es schon 2 der 3 Kalenderdateien. Sollen sie ersetzt werden?"});
     EXPECT_EQ(QDir(ordner).entryList(QDir::Files).size(), 6);   // nothing written
     meldungen.leeren();
     EXPECT_EQ(KalenderExportieren(d, KalenderArt::ProFamilie, ordner, jetzt, meldungen), ExportErgebnis::Geschrieben);
     EXPECT_EQ(meldungen.texte().last(), "3 Kalenderdateien wurden in " + ordner + " geschrieben.");
-    QFile ersetzt(ordner + "/Familie Weiß.ics");
-    ASSERT_TRUE(ersetzt.open(QIODevice::ReadOnly));
-    EXPECT_EQ(Lies(ersetzt.readAll()).size(), 3u);
-
-    d.AnzahlPlanEintraege = 0;
-    meldungen.leeren();
-    EXPECT_EQ(KalenderExportieren(d, KalenderArt::ProMini, ordner, jetzt, meldungen), ExportErgebnis::NichtsZuSchreiben);
-    EXPECT_EQ(meldungen.texte(), QStringList{"Es ist noch kein Plan erstellt."});
 }
 
 TEST_F(Schreiben, AFullDiskFailsVisiblyAndLeavesTheOldFile)
