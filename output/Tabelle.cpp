@@ -14,7 +14,6 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
-#include <map>
 
 namespace {
 
