@@ -2,11 +2,16 @@
 
 #include "data/Meldungen.h"
 #include "data/Uhr.h"
+#include "output/PlanDienste.h"
+#include "output/Tabelle.h"
 #include "output/TextExport.h"
+#include "ui/Dateiwahl.h"
+#include "ui/Ersetzen.h"
 #include "ui/FormDrucken.h"
 #include "ui/FormEinstellungen.h"
 #include "ui/FormFileBrw.h"
 #include "ui/FormInfo.h"
+#include "ui/FormKalender.h"
 #include "ui/FormPlan.h"
 #include "ui/FrameGodi.h"
 #include "ui/FrameMinis.h"
@@ -59,6 +64,11 @@ constexpr int LinkerRand = 8;
 constexpr int GruppenAbstand = 12;
 constexpr int HilfeAbstand = 80;
 constexpr int UhrAbstand = 68;
+
+// The items of the "Datei" menu that need servers: enabled and disabled together.
+constexpr const char *SpeichernUndDrucken[] = {
+    "MnuSpeichern", "MnuSpeichernUnter", "MnuAdressenSpeichern", "MnuPlanSpeichern",
+    "MnuDrucken",   "MnuPdfSpeichern",   "MnuKalenderExportieren", "MnuTabelleSpeichern"};
 
 } // namespace
 
@@ -228,6 +238,10 @@ void FormMinis::baueMenues()
     drucken->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     eintrag(datei, QStringLiteral("MnuPdfSpeichern"), QStringLiteral("Als PD&F speichern ..."),
             [this] { AlsPdfSpeichern(); });
+    eintrag(datei, QStringLiteral("MnuKalenderExportieren"), QStringLiteral("&Kalender exportieren ..."),
+            [this] { KalenderExportieren(); });
+    eintrag(datei, QStringLiteral("MnuTabelleSpeichern"), QStringLiteral("Plan als &Tabelle speichern ..."),
+            [this] { TabelleSpeichern(); });
     datei->addSeparator()->setObjectName(QStringLiteral("MnuSep2"));
     QAction *beenden = eintrag(datei, QStringLiteral("MnuProgrammBeenden"), QStringLiteral("Programm &beenden"),
                                [this] { ProgrammBeenden(); });
@@ -257,8 +271,7 @@ void FormMinis::baueMenues()
     hilfe->addSeparator()->setObjectName(QStringLiteral("MnuSep3"));
     eintrag(hilfe, QStringLiteral("MnuInfo"), QStringLiteral("&Info"), [this] { Information(); });
 
-    for (const char *name : {"MnuSpeichern", "MnuSpeichernUnter", "MnuAdressenSpeichern", "MnuPlanSpeichern",
-                             "MnuDrucken", "MnuPdfSpeichern"})
+    for (const char *name : SpeichernUndDrucken)
         setzeMenueaktion(QString::fromLatin1(name), false);
     setzeMenue(QStringLiteral("MnuAnsicht"), false);
     setzeMenue(QStringLiteral("MnuAusführen"), false);
@@ -290,8 +303,7 @@ void FormMinis::zeigeUhrzeit()
 
 void FormMinis::MenueDeaktivieren()
 {
-    for (const char *name : {"MnuSpeichern", "MnuSpeichernUnter", "MnuAdressenSpeichern", "MnuPlanSpeichern",
-                             "MnuDrucken", "MnuPdfSpeichern"})
+    for (const char *name : SpeichernUndDrucken)
         setzeMenueaktion(QString::fromLatin1(name), false);
     for (const QString &name : {QStringLiteral("MnuDatei"), QStringLiteral("MnuBearbeiten"),
                                 QStringLiteral("MnuAnsicht"), QStringLiteral("MnuAusführen"),
@@ -310,8 +322,7 @@ void FormMinis::MenueAktivieren()
     knopf(Knopf::Search).setzeVerfuegbar(true);
 
     if (m_daten.AnzahlMinis > 0) {
-        for (const char *name : {"MnuSpeichern", "MnuSpeichernUnter", "MnuAdressenSpeichern",
-                                 "MnuPlanSpeichern", "MnuDrucken", "MnuPdfSpeichern"})
+        for (const char *name : SpeichernUndDrucken)
             setzeMenueaktion(QString::fromLatin1(name), true);
         setzeMenue(QStringLiteral("MnuAusführen"), true);
         knopf(Knopf::Save).setzeVerfuegbar(true);
@@ -504,4 +515,29 @@ void FormMinis::AlsPdfSpeichern()
     const QString pfad = PfadNebenDatei(m_daten.Dateiname, QStringLiteral("PLAN.PDF"));
     if (auto *dialog = FormDrucken::Laden(m_daten, m_umgebung.meldungen, m_umgebung.uhr, pfad, &m_umgebung.dateiwahl))
         ZeigeSekundaer(dialog, Knopf::Print);
+}
+
+void FormMinis::KalenderExportieren()
+{
+    if (PlanVorhanden(m_daten, m_umgebung.meldungen, QStringLiteral("Kalender exportieren")))
+        ZeigeSekundaer(new FormKalender(m_daten, m_umgebung.meldungen, m_umgebung.dateiwahl, m_umgebung.uhr),
+                       std::nullopt);
+}
+
+void FormMinis::TabelleSpeichern()
+{
+    const QString titel = QStringLiteral("Plan als Tabelle speichern");
+    if (!PlanVorhanden(m_daten, m_umgebung.meldungen, titel))
+        return;
+    const auto gewaehlt = m_umgebung.dateiwahl.speichern(
+        this, titel, PfadNebenDatei(m_daten.Dateiname, QStringLiteral("Ministrantenplan.xlsx")),
+        QStringLiteral("Excel-Arbeitsmappe (*.xlsx);;CSV, durch Semikolon getrennt (*.csv)"));
+    if (!gewaehlt)
+        return;
+    QString pfad = *gewaehlt;
+    if (!pfad.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive)
+        && !pfad.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
+        pfad += QStringLiteral(".xlsx");
+    if (ErsetzenErlaubt(pfad, m_umgebung.meldungen))
+        PlanAlsTabelleSpeichern(m_daten, pfad, m_umgebung.meldungen);
 }

@@ -78,6 +78,8 @@ private:
     void Beenden();
     void Drucken();
     void AlsPdfSpeichern();
+    void KalenderExportieren();
+    void TabelleSpeichern();
     void setzeMenueaktion(const QString &name, bool an);
     void setzeMenue(const QString &name, bool an);
 

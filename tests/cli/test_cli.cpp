@@ -62,7 +62,8 @@ TEST_F(Cli, HelpForTheToolAndEveryCommand)
     const Lauf hilfe = cli({"--help"});
     EXPECT_EQ(hilfe.code, 0);
     for (const char *aufruf : {"info FILE", "save FILE OUT", "plan FILE START END [--seed N] [-o OUT]",
-                               "plan-text FILE [-o PATH]", "addresses-text FILE [-o PATH]"}) {
+                               "plan-text FILE [-o PATH]", "addresses-text FILE [-o PATH]",
+                               "calendar FILE --per server|family|plan [-o DIR]", "table FILE -o OUT.xlsx|OUT.csv"}) {
         EXPECT_TRUE(hilfe.aus.contains(QStringLiteral("pradilon-cli ") + QLatin1String(aufruf))) << aufruf;
         const Lauf l = cli({QString::fromLatin1(aufruf).section(u' ', 0, 0), "x.prd", "--help"});
         EXPECT_EQ(l.code, 0);
@@ -86,12 +87,15 @@ TEST_F(Cli, FailuresExitWithTheirCodeAndMessageAndWriteNothing)
          "Bitte kontrollieren Sie Ihre Eingaben.\n"},
         {{"plan-text", datei}, 4, "Plan als Text speichern: Plan wird unter " + pfad("PLAN.TXT") + " gespeichert\n"},
         {{"plan", datei, "01.03.2027", "07.03.2027", "-o", fehlt}, 5, sichern},
-        {{"save", datei, fehlt}, 5, sichern}};
+        {{"save", datei, fehlt}, 5, sichern},
+        {{"calendar", datei, "--per", "plan"}, 4, "Kalender exportieren: Es ist noch kein Plan erstellt.\n"},
+        {{"table", datei, "-o", pfad("plan.csv")}, 4, "Plan als Tabelle speichern: Es ist noch kein Plan erstellt.\n"}};
     const QStringList plan = {"plan", datei, "01.01.2027", "02.01.2027"};
     for (const QStringList &argumente : QList<QStringList>{
              {}, {"drucken", datei}, {"info"}, {"info", datei, datei}, {"save", datei}, {"plan", datei, "01.01.2027"},
              plan + QStringList{"--seed"}, plan + QStringList{"--seed", "sieben"}, plan + QStringList{"--seed", "-1"},
-             plan + QStringList{"--tage", "3"}, {"plan-text", datei, "-o"}, {"addresses-text", datei, "--seed", "1"}})
+             plan + QStringList{"--tage", "3"}, {"plan-text", datei, "-o"}, {"addresses-text", datei, "--seed", "1"},
+             {"calendar", datei}, {"calendar", datei, "--per", "kind"}, {"table", datei}, {"table", datei, "-o", neu}})
         faelle.append({argumente, 64, "Aufruf: pradilon-cli "});   // wrong usage: the usage follows the reason
     for (const QString &p : {pfad("kaputt.prd"), pfad("fehlt.prd")}) {
         for (const QStringList &argumente : QList<QStringList>{{"info", p}, {"save", p, neu}, {"plan-text", p},
@@ -160,6 +164,25 @@ TEST_F(Cli, TextsNextToTheFileOrAtTheGivenPath)
     ASSERT_TRUE(SchreibeDatei(datei, InitMini()));   // an empty roster still gets its list
     EXPECT_EQ(cli({"addresses-text", datei, "-o", pfad("leer.txt")}).code, 0);
     EXPECT_EQ(Lies(pfad("leer.txt")).count("\r\n"), 7);
+}
+
+TEST_F(Cli, CalendarsIntoTheFolderBesideTheFileAndTables)
+{
+    ASSERT_EQ(cli({"plan", datei, "03.01.2027", "28.03.2027", "--seed", "5"}).code, 0);
+    Lauf l = cli({"calendar", datei, "--per", "family"});
+    EXPECT_EQ(l.code, 0);
+    const QStringList familien = QDir(pfad("Kalender")).entryList(QDir::Files);
+    EXPECT_EQ(l.fehler, QStringLiteral("Kalender exportieren: %1 Kalenderdateien wurden in %2 geschrieben.\n")
+                            .arg(familien.size())
+                            .arg(pfad("Kalender")));
+    EXPECT_TRUE(familien.contains("Familie Weißgerber.ics")) << familien.join(',').toStdString();
+    l = cli({"calendar", datei, "--per", "plan", "-o", pfad("ics")});
+    EXPECT_EQ(QDir(pfad("ics")).entryList(QDir::Files), QStringList{"Ministrantenplan.ics"});
+    EXPECT_EQ(cli({"calendar", datei, "--per", "server", "-o", pfad("ics")}).code, 0);
+    EXPECT_EQ(QDir(pfad("ics")).entryList(QDir::Files).size(), 26);   // the plan and 25 servers: one is never assigned
+    EXPECT_EQ(cli({"table", datei, "-o", pfad("plan.XLSX")}).code, 0);
+    EXPECT_TRUE(Lies(pfad("plan.XLSX")).startsWith("PK"));
+    EXPECT_EQ(cli({"table", datei, "-o", pfad("fehlt/plan.csv")}).code, 5);
 }
 
 #ifdef PRADILON_BEISPIEL

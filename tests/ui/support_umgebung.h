@@ -40,6 +40,10 @@ public:
         vorschlaege << vorschlag;
         return antworten.empty() ? std::nullopt : std::optional<QString>(antworten.takeFirst());
     }
+    std::optional<QString> ordner(QWidget *eltern, const QString &titel, const QString &vorschlag) override
+    {
+        return speichern(eltern, titel, vorschlag, QString());
+    }
     QStringList antworten, vorschlaege;
 };
 
@@ -83,10 +87,11 @@ bool Waehle(FormMinis &f, const QString &aktion);
 QString Zustand(FormMinis &f);
 // Zustand at start, while a page is edited, with servers, with servers and a plan.
 inline const QString ZustandStart = QStringLiteral(
-    "Speichern SpeichernUnter AdressenSpeichern PlanSpeichern Drucken PdfSpeichern PlanAnzeigen PlanErstellen | "
+    "Speichern SpeichernUnter AdressenSpeichern PlanSpeichern Drucken PdfSpeichern KalenderExportieren "
+    "TabelleSpeichern PlanAnzeigen PlanErstellen | "
     "Up Dis Dis Up Dis Up");
 inline const QString ZustandBearbeitung = QStringLiteral(
-    "Laden Speichern SpeichernUnter AdressenSpeichern PlanSpeichern Drucken PdfSpeichern ProgrammBeenden Liste "
-    "Termine PlanAnzeigen PlanErstellen Einstellungen | Dis Dis Dis Dis Dis Up");
+    "Laden Speichern SpeichernUnter AdressenSpeichern PlanSpeichern Drucken PdfSpeichern KalenderExportieren "
+    "TabelleSpeichern ProgrammBeenden Liste Termine PlanAnzeigen PlanErstellen Einstellungen | Dis Dis Dis Dis Dis Up");
 inline const QString ZustandMitMinis = QStringLiteral("PlanAnzeigen | Up Up Up Up Dis Up");
 inline const QString ZustandMitPlan = QStringLiteral("| Up Up Up Up Up Up");

@@ -59,7 +59,8 @@ void TestFormMinis::startzustand()
     auto f = NeuesHauptfenster(t);
     const QStringList baum = {"&Datei: Datei &öffnen ... | ~&Speichern | ~Speichern &unter ... | - | "
                               "~A&dressliste als Text speichern | ~&Plan als Text speichern | - | ~&Drucken ... | "
-                              "~Als PD&F speichern ... | - | Programm &beenden",
+                              "~Als PD&F speichern ... | ~&Kalender exportieren ... | ~Plan als &Tabelle speichern ... | - | "
+                              "Programm &beenden",
                               "&Bearbeiten: &Liste ... | &Termine ...", "~An&sicht: Plan &anzeigen",
                               "~&Ausführen: &Plan erstellen ...", "&Optionen: Einstellungen ...",
                               "&Hilfe: I&nhalt - F1 | Hilfe &zur Hilfe | - | &Info"};
