@@ -2,12 +2,12 @@
 # Installs the Debian packages the build and the tests need, and only those that are missing,
 # so that a second run costs nothing.
 #   deps.sh build   - compiler, CMake, Qt 6
-#   deps.sh test    - the above plus test tools (GoogleTest, Benchmark, poppler, fonts, Xvfb, CUPS)
+#   deps.sh test    - the above plus test tools (GoogleTest, Benchmark, dateutil, poppler, fonts, Xvfb, CUPS)
 set -euo pipefail
 
 want=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev)
 if [ "${1:-build}" = test ]; then
-  want+=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils fonts-dejavu-core xvfb xauth
+  want+=(libgtest-dev libgmock-dev libbenchmark-dev python3-dateutil poppler-utils fonts-dejavu-core xvfb xauth
          cups printer-driver-cups-pdf)
 fi
 

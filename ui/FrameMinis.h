@@ -35,7 +35,6 @@ public:
     void LadeDaten();
     void AktiviereListe();
     void DeaktiviereListe();
-    void Sortiere(int L, int R);
 
     std::vector<Mini> MinisKopie = std::vector<Mini>(1);
     int16_t AnzahlKopie = 0;
