@@ -31,6 +31,17 @@ const std::vector<Befehl> &AlleBefehle()
          "erste Schriftart, Größe 12, Zeilenabstand 1, beide Dokumente. Kann OUT nicht geschrieben\n"
          "werden, bleibt eine alte Datei unverändert (Rückgabe 5).",
          DruckBefehl},
+        {"import", "import FILE TABLE [-o OUT]",
+         "Nimmt Minis oder ihre Abwesenheiten aus der Tabelle TABLE (CSV: UTF-8 oder Windows-1252,\n"
+         "getrennt durch Semikolon, Komma oder Tabulator) auf wie \"Minis importieren ...\" und\n"
+         "speichert die Datei nach OUT (ohne -o: FILE selbst). Die Spalten gelten nach ihren\n"
+         "Überschriften. Jede Zeile, die nicht übernommen wird, steht mit ihren Problemen auf der\n"
+         "Fehlerausgabe (Rückgabe 6); die übrigen werden trotzdem übernommen.",
+         ImportBefehl},
+        {"export-roster", "export-roster FILE -o OUT.csv",
+         "Schreibt die Adressliste als Tabelle nach OUT.csv (UTF-8 mit Byte-Order-Mark, Semikolon),\n"
+         "in den Spalten, die \"import\" liest.",
+         AdressTabelleBefehl},
     };
     return befehle;
 }

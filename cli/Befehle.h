@@ -20,6 +20,7 @@ enum Ausgang : int {
     Rechenfehler = 3,
     NichtsZuSchreiben = 4,
     NichtGeschrieben = 5,
+    NichtAlleZeilen = 6,
     FalscherAufruf = 64
 };
 
@@ -42,6 +43,8 @@ int PlanBefehl(const QStringList &argumente);
 int PlanTextBefehl(const QStringList &argumente);
 int AdressenTextBefehl(const QStringList &argumente);
 int DruckBefehl(const QStringList &argumente);
+int ImportBefehl(const QStringList &argumente);
+int AdressTabelleBefehl(const QStringList &argumente);
 
 // Message boxes of the core as lines "title: text" on standard error; every question is
 // answered with Yes or OK.
