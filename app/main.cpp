@@ -4,6 +4,7 @@
 #include "ui/FormMinis.h"
 #include "ui/Hilfe.h"
 #include "ui/QtMeldungen.h"
+#include "ui/Tabellenwahl.h"
 #include "ui/Umgebung.h"
 
 #include <QApplication>
@@ -19,7 +20,8 @@ int main(int argc, char *argv[])
     SystemUhr uhr;
     StandardZufall zufall;
     HilfeFenster hilfe;
-    const Umgebung umgebung{meldungen, uhr, zufall, hilfe, QApplication::applicationDirPath()};
+    QtTabellenwahl tabellenwahl;
+    const Umgebung umgebung{meldungen, uhr, zufall, hilfe, tabellenwahl, QApplication::applicationDirPath()};
 
     FormMinis haupt(umgebung);
     QObject::connect(&haupt, &FormMinis::ProgrammEnde, &app, &QApplication::quit, Qt::QueuedConnection);

@@ -1,11 +1,14 @@
 #include "ui/FormMinis.h"
 
 #include "data/Meldungen.h"
+#include "data/MinisTabelle.h"
+#include "data/Tabelle.h"
 #include "data/Uhr.h"
 #include "output/TextExport.h"
 #include "ui/FormDrucken.h"
 #include "ui/FormEinstellungen.h"
 #include "ui/FormFileBrw.h"
+#include "ui/FormImport.h"
 #include "ui/FormInfo.h"
 #include "ui/FormPlan.h"
 #include "ui/FrameGodi.h"
@@ -13,10 +16,14 @@
 #include "ui/FramePlan.h"
 #include "ui/Hilfe.h"
 #include "ui/Sekundaerfenster.h"
+#include "ui/Tabellenwahl.h"
 #include "ui/Werkzeugknopf.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -89,7 +96,7 @@ FormMinis::FormMinis(const Umgebung &umgebung, QWidget *parent)
     auto *raster = new QGridLayout(flaeche);
     raster->setContentsMargins(8, 7, 8, 8);
     m_frameMinis = new FrameMinis(m_daten, m_umgebung.meldungen, *this, flaeche);
-    m_frameGodi = new FrameGodi(m_daten, m_umgebung.meldungen, *this, flaeche);
+    m_frameGodi = new FrameGodi(m_daten, m_umgebung.meldungen, *this, m_umgebung.uhr, flaeche);
     m_framePlan = new FramePlan(m_umgebung.meldungen, *this, m_generator, m_umgebung.uhr, flaeche);
     m_frameMinis->setObjectName(QStringLiteral("FrameMinis"));
     m_frameGodi->setObjectName(QStringLiteral("FrameGodi"));
@@ -221,6 +228,8 @@ void FormMinis::baueMenues()
             });
     eintrag(datei, QStringLiteral("MnuPlanSpeichern"), QStringLiteral("&Plan als Text speichern"),
             [this] { PlanAlsTextSpeichern(m_daten, m_umgebung.meldungen); });
+    eintrag(datei, QStringLiteral("MnuAdressTabelle"), QStringLiteral("&Adressliste als Tabelle speichern ..."),
+            [this] { AdresslisteAlsTabelle(); });
     datei->addSeparator()->setObjectName(QStringLiteral("MnuSep1"));
     QAction *drucken = eintrag(datei, QStringLiteral("MnuDrucken"), QStringLiteral("&Drucken ..."),
                                [this] { Drucken(); });
@@ -237,6 +246,8 @@ void FormMinis::baueMenues()
             [this] { m_frameMinis->MnuListe_Click(); });
     eintrag(bearbeiten, QStringLiteral("MnuTermine"), QStringLiteral("&Termine ..."),
             [this] { m_frameGodi->MnuTermine_Click(); });
+    eintrag(bearbeiten, QStringLiteral("MnuMinisImportieren"), QStringLiteral("Minis &importieren ..."),
+            [this] { MinisImportieren(); });
 
     QMenu *ansicht = menue(QStringLiteral("MnuAnsicht"), QStringLiteral("An&sicht"));
     eintrag(ansicht, QStringLiteral("MnuPlanAnzeigen"), QStringLiteral("Plan &anzeigen"), [this] { AnzeigePlan(); });
@@ -257,7 +268,7 @@ void FormMinis::baueMenues()
     eintrag(hilfe, QStringLiteral("MnuInfo"), QStringLiteral("&Info"), [this] { Information(); });
 
     for (const char *name : {"MnuSpeichern", "MnuSpeichernUnter", "MnuAdressenSpeichern", "MnuPlanSpeichern",
-                             "MnuDrucken", "MnuPdfSpeichern"})
+                             "MnuDrucken", "MnuPdfSpeichern", "MnuAdressTabelle"})
         setzeMenueaktion(QString::fromLatin1(name), false);
     setzeMenue(QStringLiteral("MnuAnsicht"), false);
     setzeMenue(QStringLiteral("MnuAusführen"), false);
@@ -290,7 +301,7 @@ void FormMinis::zeigeUhrzeit()
 void FormMinis::MenueDeaktivieren()
 {
     for (const char *name : {"MnuSpeichern", "MnuSpeichernUnter", "MnuAdressenSpeichern", "MnuPlanSpeichern",
-                             "MnuDrucken", "MnuPdfSpeichern"})
+                             "MnuDrucken", "MnuPdfSpeichern", "MnuAdressTabelle"})
         setzeMenueaktion(QString::fromLatin1(name), false);
     for (const QString &name : {QStringLiteral("MnuDatei"), QStringLiteral("MnuBearbeiten"),
                                 QStringLiteral("MnuAnsicht"), QStringLiteral("MnuAusführen"),
@@ -310,7 +321,7 @@ void FormMinis::MenueAktivieren()
 
     if (m_daten.AnzahlMinis > 0) {
         for (const char *name : {"MnuSpeichern", "MnuSpeichernUnter", "MnuAdressenSpeichern",
-                                 "MnuPlanSpeichern", "MnuDrucken", "MnuPdfSpeichern"})
+                                 "MnuPlanSpeichern", "MnuDrucken", "MnuPdfSpeichern", "MnuAdressTabelle"})
             setzeMenueaktion(QString::fromLatin1(name), true);
         setzeMenue(QStringLiteral("MnuAusführen"), true);
         knopf(Knopf::Save).setzeVerfuegbar(true);
@@ -364,6 +375,11 @@ void FormMinis::ZeigeSekundaer(QWidget *fenster, std::optional<Knopf> gedrueckt,
             beimSchliessen();
         FormActivate();
     });
+}
+
+void FormMinis::ZeigeFenster(QWidget *fenster)
+{
+    ZeigeSekundaer(fenster, std::nullopt);
 }
 
 void FormMinis::DateiOeffnen()
@@ -495,4 +511,35 @@ void FormMinis::AlsPdfSpeichern()
     const QString pfad = PfadNebenDatei(m_daten.Dateiname, QStringLiteral("PLAN.PDF"));
     if (auto *dialog = FormDrucken::Laden(m_daten, m_umgebung.meldungen, m_umgebung.uhr, pfad))
         ZeigeSekundaer(dialog, Knopf::Print);
+}
+
+void FormMinis::MinisImportieren()
+{
+    const QString titel = QStringLiteral("Minis importieren");
+    const auto pfad = m_umgebung.tabellenwahl.oeffnen(this, titel, QFileInfo(m_daten.Dateiname).absolutePath(),
+                                                      QStringLiteral("Tabellen (*.csv *.txt *.tsv);;Alle Dateien (*)"));
+    if (!pfad)
+        return;
+    auto tabelle = LeseTabellenDatei(*pfad);
+    if (!tabelle || tabelle->kopf.isEmpty()) {
+        m_umgebung.meldungen.zeige(QStringLiteral("Die Datei ") + QDir::toNativeSeparators(*pfad)
+                                       + (tabelle ? QStringLiteral(" enthält keine Tabelle.")
+                                                  : QStringLiteral(" konnte nicht gelesen werden.")),
+                                   Knoepfe::OK, Symbol::Kritisch, titel);
+        return;
+    }
+    ZeigeSekundaer(new FormImport(std::move(*tabelle), *pfad, m_daten.Minis, m_daten.AnzahlMinis,
+                                  [this](const ImportVorschau &v) { m_frameMinis->Importiere(v); }),
+                   std::nullopt);
+}
+
+void FormMinis::AdresslisteAlsTabelle()
+{
+    const QString titel = QStringLiteral("Adressliste als Tabelle speichern");
+    const QString vorschlag = PfadNebenDatei(m_daten.Dateiname, QStringLiteral("Adressliste.csv"));
+    const auto pfad = m_umgebung.tabellenwahl.speichern(this, titel, vorschlag, QStringLiteral("Tabellen (*.csv)"));
+    if (pfad && !SchreibeAdressTabelle(*pfad, m_daten))
+        m_umgebung.meldungen.zeige(QStringLiteral("Datei ") + QDir::toNativeSeparators(*pfad)
+                                       + QStringLiteral(" konnte nicht geschrieben werden."),
+                                   Knoepfe::OK, Symbol::Kritisch, titel);
 }

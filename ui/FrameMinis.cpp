@@ -2,6 +2,7 @@
 
 #include "data/Datum.h"
 #include "data/Meldungen.h"
+#include "data/MinisTabelle.h"
 #include "ui/Cp1252Eingabe.h"
 #include "ui/Hauptfenster.h"
 
@@ -250,6 +251,20 @@ void FrameMinis::MnuListe_Click()
         AnzeigeDaten();
     }
     AnzahlKopie = m_daten.AnzahlMinis;
+}
+
+void FrameMinis::Importiere(const ImportVorschau &vorschau)
+{
+    MnuListe_Click();
+    const bool leer = AnzahlKopie == 0;
+    const int erster = UebernimmImport(vorschau, MinisKopie, AnzahlKopie);
+    if (erster < 0)
+        return;
+    if (leer)
+        AktiviereListe();
+    AktMini = int16_t(erster);
+    AnzeigeDaten();
+    m_txtName->setFocus();
 }
 
 void FrameMinis::DatenGeladen()

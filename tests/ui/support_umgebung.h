@@ -5,6 +5,7 @@
 #include "support/TestZufall.h"
 #include "ui/FormMinis.h"
 #include "ui/Hilfe.h"
+#include "ui/Tabellenwahl.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,14 +31,37 @@ private:
     QString m_datei;
 };
 
+// Answers the choosers with the next scripted path (none: cancelled) and records where they started.
+class TestTabellenwahl : public Tabellenwahl
+{
+public:
+    std::optional<QString> oeffnen(QWidget *, const QString &, const QString &ordner, const QString &) override
+    {
+        return antworte(ordner);
+    }
+    std::optional<QString> speichern(QWidget *, const QString &, const QString &vorschlag, const QString &) override
+    {
+        return antworte(vorschlag);
+    }
+    QStringList antworten, anfaenge;
+
+private:
+    std::optional<QString> antworte(const QString &anfang)
+    {
+        anfaenge << anfang;
+        return antworten.empty() ? std::nullopt : std::optional<QString>(antworten.takeFirst());
+    }
+};
+
 // Scripted seams and a temporary folder standing for the program's folder.
 struct Testumgebung {
     TestMeldungen meldungen;
     TestUhr uhr;
     TestZufall zufall;
     TestHilfe hilfe;
+    TestTabellenwahl tabellenwahl;
     QTemporaryDir ordner;
-    Umgebung umgebung() { return Umgebung{meldungen, uhr, zufall, hilfe, ordner.path()}; }
+    Umgebung umgebung() { return Umgebung{meldungen, uhr, zufall, hilfe, tabellenwahl, ordner.path()}; }
     QString pfad(const QString &name) const { return ordner.filePath(name); }
 };
 
@@ -68,10 +92,10 @@ bool Waehle(FormMinis &f, const QString &aktion);
 QString Zustand(FormMinis &f);
 // Zustand at start, while a page is edited, with servers, with servers and a plan.
 inline const QString ZustandStart = QStringLiteral(
-    "Speichern SpeichernUnter AdressenSpeichern PlanSpeichern Drucken PdfSpeichern PlanAnzeigen PlanErstellen | "
-    "Up Dis Dis Up Dis Up");
+    "Speichern SpeichernUnter AdressenSpeichern PlanSpeichern AdressTabelle Drucken PdfSpeichern PlanAnzeigen "
+    "PlanErstellen | Up Dis Dis Up Dis Up");
 inline const QString ZustandBearbeitung = QStringLiteral(
-    "Laden Speichern SpeichernUnter AdressenSpeichern PlanSpeichern Drucken PdfSpeichern ProgrammBeenden Liste "
-    "Termine PlanAnzeigen PlanErstellen Einstellungen | Dis Dis Dis Dis Dis Up");
+    "Laden Speichern SpeichernUnter AdressenSpeichern PlanSpeichern AdressTabelle Drucken PdfSpeichern "
+    "ProgrammBeenden Liste Termine MinisImportieren PlanAnzeigen PlanErstellen Einstellungen | Dis Dis Dis Dis Dis Up");
 inline const QString ZustandMitMinis = QStringLiteral("PlanAnzeigen | Up Up Up Up Dis Up");
 inline const QString ZustandMitPlan = QStringLiteral("| Up Up Up Up Up Up");

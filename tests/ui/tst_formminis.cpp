@@ -50,9 +50,10 @@ void TestFormMinis::startzustand()
     t.uhr.setze(QDateTime(QDate(2027, 3, 4), QTime(5, 6, 7)));
     auto f = NeuesHauptfenster(t);
     const QStringList baum = {"&Datei: Datei &öffnen ... | ~&Speichern | ~Speichern &unter ... | - | "
-                              "~A&dressliste als Text speichern | ~&Plan als Text speichern | - | ~&Drucken ... | "
+                              "~A&dressliste als Text speichern | ~&Plan als Text speichern | "
+                              "~&Adressliste als Tabelle speichern ... | - | ~&Drucken ... | "
                               "~Als &PDF speichern ... | - | Programm &beenden",
-                              "&Bearbeiten: &Liste ... | &Termine ...", "~An&sicht: Plan &anzeigen",
+                              "&Bearbeiten: &Liste ... | &Termine ... | Minis &importieren ...", "~An&sicht: Plan &anzeigen",
                               "~&Ausführen: &Plan erstellen ...", "&Optionen: Einstellungen ...",
                               "&Hilfe: I&nhalt - F1 | Hilfe &zur Hilfe | - | &Info"};
     QStringList ist;
