@@ -44,6 +44,7 @@ struct ImportVorschau {
     std::vector<std::pair<int, std::vector<QString>>> termine;
 };
 
+// felder: one per column; a field named for several columns is read from the first of them.
 // Checks every row against the roster minis[0 .. anzahl-1]: a family name, characters the data
 // file can hold, not in the roster yet (family and first name), room in the roster; for absences
 // a known server, readable dates (also yyyy-mm-dd) and at most MaxTermineJeMini entries per server

@@ -92,7 +92,7 @@ FormImport::FormImport(Tabelle tabelle, const QString &pfad, const std::vector<M
         for (const Feld f : AlleFelder)
             cmb->addItem(FeldName(f), int(f));
         cmb->setCurrentIndex(cmb->findData(int(felder[std::size_t(s)])));
-        connect(cmb, &QComboBox::currentIndexChanged, this, [this, s] { SpalteGewaehlt(s); });
+        connect(cmb, &QComboBox::currentIndexChanged, this, &FormImport::Pruefe);
         form->addRow(QStringLiteral("Spalte %1 „%2“").arg(s + 1).arg(m_tabelle.kopf[s].trimmed()), cmb);
         m_cmbSpalten.push_back(cmb);
     }
@@ -142,25 +142,16 @@ FormImport::FormImport(Tabelle tabelle, const QString &pfad, const std::vector<M
 
 FormImport::~FormImport() = default;
 
-// A field goes to one column only: the column that had it before gives it up.
-void FormImport::SpalteGewaehlt(int spalte)
-{
-    const int feld = m_cmbSpalten[std::size_t(spalte)]->currentData().toInt();
-    for (int s = 0; s < int(m_cmbSpalten.size()); ++s) {
-        QComboBox *cmb = m_cmbSpalten[std::size_t(s)];
-        if (s != spalte && feld != int(Feld::Keins) && cmb->currentData().toInt() == feld) {
-            const QSignalBlocker sperre(cmb);
-            cmb->setCurrentIndex(cmb->findData(int(Feld::Keins)));
-        }
-    }
-    Pruefe();
-}
-
 void FormImport::Pruefe()
 {
     std::vector<Feld> felder;
-    for (QComboBox *cmb : m_cmbSpalten)
-        felder.push_back(Feld(cmb->currentData().toInt()));
+    QStringList doppelt;
+    for (QComboBox *cmb : m_cmbSpalten) {
+        const Feld feld = Feld(cmb->currentData().toInt());
+        if (feld != Feld::Keins && std::find(felder.begin(), felder.end(), feld) != felder.end())
+            doppelt << QStringLiteral("„") + FeldName(feld) + QStringLiteral("“");
+        felder.push_back(feld);
+    }
     m_vorschau = PruefeTabelle(m_tabelle, felder, m_minis, m_anzahl);
     m_modell->setze(&m_vorschau);
     m_listZeilen->resizeColumnsToContents();
@@ -169,7 +160,12 @@ void FormImport::Pruefe()
         QStringLiteral("%1: %2 von %3 Zeilen werden übernommen.")
             .arg(m_vorschau.abwesenheiten ? QStringLiteral("Abwesenheiten") : QStringLiteral("Neue Minis"))
             .arg(m_vorschau.gute)
-            .arg(alle));
+            .arg(alle)
+        // Choosing a field for a column leaves the other columns as they are, so that leafing
+        // through the choices with the keyboard takes nothing away.
+        + (doppelt.isEmpty() ? QString()
+                             : QStringLiteral(" Mehreren Spalten zugeordnet, es gilt die erste: ")
+                                   + doppelt.join(QStringLiteral(", "))));
     m_btnOK->setEnabled(m_vorschau.gute > 0);
 }
 

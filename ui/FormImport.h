@@ -14,7 +14,8 @@ class QPushButton;
 class QTableView;
 class VorschauModell;
 
-// "Minis importieren": which column becomes which field (as the header row suggests, changeable),
+// "Minis importieren": which column becomes which field (as the header row suggests, changeable;
+// a field chosen for several columns is read from the first),
 // every row with its problems, and OK for the rows that are good.
 class FormImport : public QDialog
 {
@@ -29,7 +30,6 @@ public:
     ~FormImport() override;
 
 private:
-    void SpalteGewaehlt(int spalte);
     void Pruefe();
     void BtnOK_Click();
 
