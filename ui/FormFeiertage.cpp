@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
@@ -59,7 +60,6 @@ FormFeiertage::FormFeiertage(int jahr, const AusnahmeSeite &vorlage, const std::
     labJahr->setBuddy(m_spinJahr);
     auto *labHinweis = new QLabel(
         QStringLiteral("Für jeden angekreuzten Feiertag wird eine Seite mit diesen Gottesdiensten angelegt."), this);
-    labHinweis->setWordWrap(true);
 
     m_listFeiertage = new QTableWidget(0, ErsteDienstspalte + 8, this);
     m_listFeiertage->setObjectName(QStringLiteral("ListFeiertage"));
@@ -105,14 +105,21 @@ FormFeiertage::FormFeiertage(int jahr, const AusnahmeSeite &vorlage, const std::
 
     fuelleListe(m_spinJahr->value());
     m_listFeiertage->resizeColumnsToContents();
-    const int breite = m_listFeiertage->horizontalHeader()->length() + m_listFeiertage->frameWidth() * 2 + 24;
-    resize(std::max(breite + 24, 640), 560);
+    m_listFeiertage->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    m_breite = m_listFeiertage->horizontalHeader()->length() + m_listFeiertage->frameWidth() * 2
+               + m_listFeiertage->verticalScrollBar()->sizeHint().width() + layout->contentsMargins().left()
+               + layout->contentsMargins().right() + 4;
     connect(m_spinJahr, &QSpinBox::valueChanged, this, &FormFeiertage::fuelleListe);
     m_listFeiertage->setFocus();
     m_listFeiertage->setCurrentCell(0, SpalteName);
 }
 
 FormFeiertage::~FormFeiertage() = default;
+
+QSize FormFeiertage::sizeHint() const
+{
+    return QSize(std::max(m_breite, 640), 600);
+}
 
 void FormFeiertage::fuelleListe(int jahr)
 {

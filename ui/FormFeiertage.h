@@ -33,6 +33,9 @@ public:
                   Meldungen &meldungen, Uebernahme beimOK, QWidget *parent = nullptr);
     ~FormFeiertage() override;
 
+    // Wide enough for every column of the list; the window opener sizes the window by it.
+    QSize sizeHint() const override;
+
 private:
     void fuelleListe(int jahr);
     void schalteZeile(int zeile);
@@ -47,4 +50,5 @@ private:
     QTableWidget *m_listFeiertage;
     QPushButton *m_btnOK;
     QPushButton *m_btnAbbrechen;
+    int m_breite = 0;
 };

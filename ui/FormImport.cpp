@@ -133,7 +133,6 @@ FormImport::FormImport(Tabelle tabelle, const QString &pfad, const std::vector<M
     layout->addWidget(rollen);
     layout->addWidget(m_listZeilen, 1);
     layout->addLayout(unten);
-    resize(760, 540);
 
     Pruefe();
     if (!m_cmbSpalten.empty())

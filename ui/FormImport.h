@@ -29,6 +29,8 @@ public:
                QWidget *parent = nullptr);
     ~FormImport() override;
 
+    QSize sizeHint() const override { return QSize(780, 560); }
+
 private:
     void Pruefe();
     void BtnOK_Click();
