@@ -62,11 +62,5 @@ int AdressTabelleBefehl(const QStringList &argumente)
     InitMini d;
     if (!LadeDatei(a->positionen()[0], d, meldungen))
         return NichtGeladen;
-    QString fehler;
-    if (!SchreibeAdressTabelle(*ziel, d, &fehler)) {
-        meldungen.zeige(QStringLiteral("Datei ") + *ziel + QStringLiteral(" konnte nicht geschrieben werden."),
-                        Knoepfe::OK, Symbol::Kritisch, QStringLiteral("Adressliste als Tabelle speichern"));
-        return NichtGeschrieben;
-    }
-    return Erfolg;
+    return AdresslisteAlsTabelleSpeichern(d, meldungen, *ziel) ? Erfolg : NichtGeschrieben;
 }

@@ -2,9 +2,11 @@
 
 #include "data/Cp1252.h"
 #include "data/Datum.h"
+#include "data/Meldungen.h"
 #include "data/SicheresSchreiben.h"
 #include "data/Tabelle.h"
 
+#include <QDir>
 #include <QHash>
 #include <QSet>
 
@@ -348,7 +350,12 @@ QByteArray AdressTabelle(const InitMini &d)
     return TabellenBytes(kopf, zeilen);
 }
 
-bool SchreibeAdressTabelle(const QString &pfad, const InitMini &d, QString *fehler)
+bool AdresslisteAlsTabelleSpeichern(const InitMini &d, Meldungen &meldungen, const QString &pfad)
 {
-    return SchreibeSicher(pfad, AdressTabelle(d), fehler);
+    if (SchreibeSicher(pfad, AdressTabelle(d)))
+        return true;
+    meldungen.zeige(QStringLiteral("Datei ") + QDir::toNativeSeparators(pfad)
+                        + QStringLiteral(" konnte nicht geschrieben werden."),
+                    Knoepfe::OK, Symbol::Kritisch, QStringLiteral("Adressliste als Tabelle speichern"));
+    return false;
 }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+class Meldungen;
 struct Tabelle;
 
 // Servers and their absences taken from a table: which column holds which field, what is wrong
@@ -60,5 +61,6 @@ int UebernimmImport(const ImportVorschau &vorschau, std::vector<Mini> &minis, in
 // The roster as a table in the columns the import reads: Name, Vorname, Straße, "PLZ, Ort",
 // Telefon, Oberministrant ("ja" or empty).
 QByteArray AdressTabelle(const InitMini &d);
-// AdressTabelle written safely to pfad; false, with the reason in fehler, when it could not be.
-[[nodiscard]] bool SchreibeAdressTabelle(const QString &pfad, const InitMini &d, QString *fehler = nullptr);
+// "Adressliste als Tabelle speichern" after the path is chosen: AdressTabelle written safely to
+// pfad (an old file stays as it was when that fails), the failure shown through meldungen.
+bool AdresslisteAlsTabelleSpeichern(const InitMini &d, Meldungen &meldungen, const QString &pfad);

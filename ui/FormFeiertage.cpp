@@ -5,6 +5,7 @@
 #include "data/Werte.h"
 #include "plan/Kirchenjahr.h"
 #include "ui/Cp1252Eingabe.h"
+#include "ui/OkAbbrechen.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -17,6 +18,9 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -78,16 +82,8 @@ FormFeiertage::FormFeiertage(int jahr, const AusnahmeSeite &vorlage, const std::
             schalteZeile(item->row());
     });
 
-    m_btnOK = new QPushButton(QStringLiteral("OK"), this);
-    m_btnOK->setObjectName(QStringLiteral("BtnOK"));
-    m_btnAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
-    m_btnAbbrechen->setObjectName(QStringLiteral("BtnAbbrechen"));
-    for (QPushButton *k : {m_btnOK, m_btnAbbrechen}) {
-        k->setAutoDefault(false);
-        k->setMinimumWidth(105);
-    }
+    std::tie(m_btnOK, m_btnAbbrechen) = OkAbbrechen(this);
     connect(m_btnOK, &QPushButton::clicked, this, &FormFeiertage::BtnOK_Click);
-    connect(m_btnAbbrechen, &QPushButton::clicked, this, &QWidget::close);
 
     auto *kopf = new QHBoxLayout;
     kopf->addWidget(labJahr);

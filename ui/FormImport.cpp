@@ -1,5 +1,7 @@
 #include "ui/FormImport.h"
 
+#include "ui/OkAbbrechen.h"
+
 #include <QAbstractTableModel>
 #include <QComboBox>
 #include <QDir>
@@ -14,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
 
 // The rows of the preview; a model, so that a table of thousands of rows shows at once.
 class VorschauModell : public QAbstractTableModel
@@ -113,16 +116,8 @@ FormImport::FormImport(Tabelle tabelle, const QString &pfad, const std::vector<M
 
     m_labZusammenfassung = new QLabel(this);
     m_labZusammenfassung->setObjectName(QStringLiteral("LabZusammenfassung"));
-    m_btnOK = new QPushButton(QStringLiteral("OK"), this);
-    m_btnOK->setObjectName(QStringLiteral("BtnOK"));
-    m_btnAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
-    m_btnAbbrechen->setObjectName(QStringLiteral("BtnAbbrechen"));
-    for (QPushButton *k : {m_btnOK, m_btnAbbrechen}) {
-        k->setAutoDefault(false);
-        k->setMinimumWidth(105);
-    }
+    std::tie(m_btnOK, m_btnAbbrechen) = OkAbbrechen(this);
     connect(m_btnOK, &QPushButton::clicked, this, &FormImport::BtnOK_Click);
-    connect(m_btnAbbrechen, &QPushButton::clicked, this, &QWidget::close);
 
     auto *unten = new QHBoxLayout;
     unten->addWidget(m_labZusammenfassung, 1);

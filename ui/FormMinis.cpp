@@ -535,11 +535,9 @@ void FormMinis::MinisImportieren()
 
 void FormMinis::AdresslisteAlsTabelle()
 {
-    const QString titel = QStringLiteral("Adressliste als Tabelle speichern");
     const QString vorschlag = PfadNebenDatei(m_daten.Dateiname, QStringLiteral("Adressliste.csv"));
-    const auto pfad = m_umgebung.tabellenwahl.speichern(this, titel, vorschlag, QStringLiteral("Tabellen (*.csv)"));
-    if (pfad && !SchreibeAdressTabelle(*pfad, m_daten))
-        m_umgebung.meldungen.zeige(QStringLiteral("Datei ") + QDir::toNativeSeparators(*pfad)
-                                       + QStringLiteral(" konnte nicht geschrieben werden."),
-                                   Knoepfe::OK, Symbol::Kritisch, titel);
+    const auto pfad = m_umgebung.tabellenwahl.speichern(this, QStringLiteral("Adressliste als Tabelle speichern"),
+                                                        vorschlag, QStringLiteral("Tabellen (*.csv)"));
+    if (pfad)
+        AdresslisteAlsTabelleSpeichern(m_daten, m_umgebung.meldungen, *pfad);
 }
