@@ -43,6 +43,17 @@ const std::vector<Befehl> &AlleBefehle()
          "und den Minis. Die Endung wählt das Format; die XLSX-Datei hat ein zweites Blatt mit\n"
          "den Einsätzen je Mini, die CSV-Datei ist UTF-8 mit Semikolon.",
          TabelleBefehl},
+        {"import", "import FILE TABLE [-o OUT]",
+         "Nimmt Minis oder ihre Abwesenheiten aus der Tabelle TABLE (CSV: UTF-8 oder Windows-1252,\n"
+         "getrennt durch Semikolon, Komma oder Tabulator) auf wie \"Minis importieren ...\" und\n"
+         "speichert die Datei nach OUT (ohne -o: FILE selbst). Die Spalten gelten nach ihren\n"
+         "Überschriften. Jede Zeile, die nicht übernommen wird, steht mit ihren Problemen auf der\n"
+         "Fehlerausgabe (Rückgabe 6); die übrigen werden trotzdem übernommen.",
+         ImportBefehl},
+        {"export-roster", "export-roster FILE -o OUT.csv",
+         "Schreibt die Adressliste als Tabelle nach OUT.csv (UTF-8 mit Byte-Order-Mark, Semikolon),\n"
+         "in den Spalten, die \"import\" liest.",
+         AdressTabelleBefehl},
     };
     return befehle;
 }

@@ -21,6 +21,7 @@ enum Ausgang : int {
     Rechenfehler = 3,
     NichtsZuSchreiben = 4,
     NichtGeschrieben = 5,
+    NichtAlleZeilen = 6,
     FalscherAufruf = 64
 };
 
@@ -45,6 +46,8 @@ int AdressenTextBefehl(const QStringList &argumente);
 int DruckBefehl(const QStringList &argumente);
 int KalenderBefehl(const QStringList &argumente);
 int TabelleBefehl(const QStringList &argumente);
+int ImportBefehl(const QStringList &argumente);
+int AdressTabelleBefehl(const QStringList &argumente);
 
 // Message boxes of the core as lines "title: text" on standard error; every question is
 // answered with Yes or OK.

@@ -4,13 +4,13 @@
 #   deps.sh build   - compiler, CMake, Qt 6 with its German texts, the calendar (libical) and
 #                     spreadsheet (libxlsxwriter) libraries
 #   deps.sh test    - the above plus test tools (GoogleTest, Benchmark, poppler, fonts, Xvfb and
-#                     xdotool, CUPS, openpyxl to read the spreadsheets back)
+#                     xdotool, CUPS, dateutil, openpyxl to read the spreadsheets back)
 set -euo pipefail
 
 want=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
       libical-dev libxlsxwriter-dev)
 if [ "${1:-build}" = test ]; then
-  want+=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils fonts-dejavu-core xvfb xauth
+  want+=(libgtest-dev libgmock-dev libbenchmark-dev python3-dateutil poppler-utils fonts-dejavu-core xvfb xauth
          xdotool x11-utils x11-xkb-utils imagemagick cups printer-driver-cups-pdf python3 python3-openpyxl)
 fi
 

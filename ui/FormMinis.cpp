@@ -1,6 +1,8 @@
 #include "ui/FormMinis.h"
 
 #include "data/Meldungen.h"
+#include "data/MinisTabelle.h"
+#include "data/Tabelle.h"
 #include "data/Uhr.h"
 #include "output/PlanDienste.h"
 #include "output/Tabelle.h"
@@ -10,6 +12,7 @@
 #include "ui/FormDrucken.h"
 #include "ui/FormEinstellungen.h"
 #include "ui/FormFileBrw.h"
+#include "ui/FormImport.h"
 #include "ui/FormInfo.h"
 #include "ui/FormKalender.h"
 #include "ui/FormPlan.h"
@@ -18,11 +21,13 @@
 #include "ui/FramePlan.h"
 #include "ui/Hilfe.h"
 #include "ui/Sekundaerfenster.h"
+#include "ui/Tabellenwahl.h"
 #include "ui/Werkzeugknopf.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -68,7 +73,7 @@ constexpr int UhrAbstand = 68;
 // The items of the "Datei" menu that need servers: enabled and disabled together.
 constexpr const char *SpeichernUndDrucken[] = {
     "MnuSpeichern", "MnuSpeichernUnter", "MnuAdressenSpeichern", "MnuPlanSpeichern",
-    "MnuDrucken",   "MnuPdfSpeichern",   "MnuKalenderExportieren", "MnuTabelleSpeichern"};
+    "MnuDrucken",   "MnuPdfSpeichern",   "MnuKalenderExportieren", "MnuTabelleSpeichern", "MnuAdressTabelle"};
 
 } // namespace
 
@@ -100,7 +105,7 @@ FormMinis::FormMinis(const Umgebung &umgebung, QWidget *parent)
     auto *raster = new QGridLayout(flaeche);
     raster->setContentsMargins(8, 7, 8, 8);
     m_frameMinis = new FrameMinis(m_daten, m_umgebung.meldungen, *this, flaeche);
-    m_frameGodi = new FrameGodi(m_daten, m_umgebung.meldungen, *this, flaeche);
+    m_frameGodi = new FrameGodi(m_daten, m_umgebung.meldungen, *this, m_umgebung.uhr, flaeche);
     m_framePlan = new FramePlan(m_umgebung.meldungen, *this, m_generator, m_umgebung.uhr, flaeche);
     m_frameMinis->setObjectName(QStringLiteral("FrameMinis"));
     m_frameGodi->setObjectName(QStringLiteral("FrameGodi"));
@@ -232,6 +237,8 @@ void FormMinis::baueMenues()
             });
     eintrag(datei, QStringLiteral("MnuPlanSpeichern"), QStringLiteral("&Plan als Text speichern"),
             [this] { PlanAlsTextSpeichern(m_daten, m_umgebung.meldungen); });
+    eintrag(datei, QStringLiteral("MnuAdressTabelle"), QStringLiteral("&Adressliste als Tabelle speichern ..."),
+            [this] { AdresslisteAlsTabelle(); });
     datei->addSeparator()->setObjectName(QStringLiteral("MnuSep1"));
     QAction *drucken = eintrag(datei, QStringLiteral("MnuDrucken"), QStringLiteral("&Drucken ..."),
                                [this] { Drucken(); });
@@ -252,6 +259,8 @@ void FormMinis::baueMenues()
             [this] { m_frameMinis->MnuListe_Click(); });
     eintrag(bearbeiten, QStringLiteral("MnuTermine"), QStringLiteral("&Termine ..."),
             [this] { m_frameGodi->MnuTermine_Click(); });
+    eintrag(bearbeiten, QStringLiteral("MnuMinisImportieren"), QStringLiteral("Minis &importieren ..."),
+            [this] { MinisImportieren(); });
 
     QMenu *ansicht = menue(QStringLiteral("MnuAnsicht"), QStringLiteral("An&sicht"));
     eintrag(ansicht, QStringLiteral("MnuPlanAnzeigen"), QStringLiteral("Plan &anzeigen"), [this] { AnzeigePlan(); });
@@ -376,6 +385,11 @@ void FormMinis::ZeigeSekundaer(QWidget *fenster, std::optional<Knopf> gedrueckt,
             beimSchliessen();
         FormActivate();
     });
+}
+
+void FormMinis::ZeigeFenster(QWidget *fenster)
+{
+    ZeigeSekundaer(fenster, std::nullopt);
 }
 
 void FormMinis::DateiOeffnen()
@@ -540,4 +554,33 @@ void FormMinis::TabelleSpeichern()
         pfad += QStringLiteral(".xlsx");
     if (ErsetzenErlaubt(pfad, m_umgebung.meldungen))
         PlanAlsTabelleSpeichern(m_daten, pfad, m_umgebung.meldungen);
+}
+
+void FormMinis::MinisImportieren()
+{
+    const QString titel = QStringLiteral("Minis importieren");
+    const auto pfad = m_umgebung.tabellenwahl.oeffnen(this, titel, QFileInfo(m_daten.Dateiname).absolutePath(),
+                                                      QStringLiteral("Tabellen (*.csv *.txt *.tsv);;Alle Dateien (*)"));
+    if (!pfad)
+        return;
+    auto tabelle = LeseTabellenDatei(*pfad);
+    if (!tabelle || tabelle->kopf.isEmpty()) {
+        m_umgebung.meldungen.zeige(QStringLiteral("Die Datei ") + QDir::toNativeSeparators(*pfad)
+                                       + (tabelle ? QStringLiteral(" enthält keine Tabelle.")
+                                                  : QStringLiteral(" konnte nicht gelesen werden.")),
+                                   Knoepfe::OK, Symbol::Kritisch, titel);
+        return;
+    }
+    ZeigeSekundaer(new FormImport(std::move(*tabelle), *pfad, m_daten.Minis, m_daten.AnzahlMinis,
+                                  [this](const ImportVorschau &v) { m_frameMinis->Importiere(v); }),
+                   std::nullopt);
+}
+
+void FormMinis::AdresslisteAlsTabelle()
+{
+    const QString vorschlag = PfadNebenDatei(m_daten.Dateiname, QStringLiteral("Adressliste.csv"));
+    const auto pfad = m_umgebung.tabellenwahl.speichern(this, QStringLiteral("Adressliste als Tabelle speichern"),
+                                                        vorschlag, QStringLiteral("Tabellen (*.csv)"));
+    if (pfad && ErsetzenErlaubt(*pfad, m_umgebung.meldungen))
+        AdresslisteAlsTabelleSpeichern(m_daten, m_umgebung.meldungen, *pfad);
 }

@@ -35,6 +35,7 @@ public:
 
     void MenueAktivieren() override;
     void MenueDeaktivieren() override;
+    void ZeigeFenster(QWidget *fenster) override;
 
     // The data file procedures with their window parts: the pages' reset, the title, the menus,
     // the toolbar image while writing.
@@ -80,6 +81,8 @@ private:
     void AlsPdfSpeichern();
     void KalenderExportieren();
     void TabelleSpeichern();
+    void MinisImportieren();
+    void AdresslisteAlsTabelle();
     void setzeMenueaktion(const QString &name, bool an);
     void setzeMenue(const QString &name, bool an);
 
