@@ -11,6 +11,7 @@
 #include <vector>
 
 struct InitMini;
+struct LeererPlatz;
 
 // Exit codes of pradilon-cli.
 enum Ausgang : int {
@@ -20,6 +21,7 @@ enum Ausgang : int {
     Rechenfehler = 3,
     NichtsZuSchreiben = 4,
     NichtGeschrieben = 5,
+    EngpaesseGefunden = 6,
     FalscherAufruf = 64
 };
 
@@ -42,6 +44,8 @@ int PlanBefehl(const QStringList &argumente);
 int PlanTextBefehl(const QStringList &argumente);
 int AdressenTextBefehl(const QStringList &argumente);
 int DruckBefehl(const QStringList &argumente);
+int StatsBefehl(const QStringList &argumente);
+int CheckBefehl(const QStringList &argumente);
 
 // Message boxes of the core as lines "title: text" on standard error; every question is
 // answered with Yes or OK.
@@ -51,20 +55,24 @@ public:
     Antwort zeige(const QString &text, Knoepfe knoepfe, Symbol symbol, const QString &titel) override;
 };
 
-// Splits the arguments of one command into positional ones and options that take a value.
+// Splits the arguments of one command into positional ones, options that take a value and
+// switches that stand alone.
 class Argumente
 {
 public:
-    Argumente(const QStringList &roh, std::initializer_list<const char *> optionenMitWert);
+    Argumente(const QStringList &roh, std::initializer_list<const char *> optionenMitWert,
+              std::initializer_list<const char *> schalter = {});
 
     bool gueltig() const { return m_fehler.isEmpty(); }
     const QString &fehler() const { return m_fehler; }
     const QStringList &positionen() const { return m_positionen; }
     std::optional<QString> option(const char *name) const;
+    bool schalter(const char *name) const { return m_schalter.contains(QLatin1String(name)); }
 
 private:
     QStringList m_positionen;
     QHash<QString, QString> m_optionen;
+    QStringList m_schalter;
     QString m_fehler;
 };
 
@@ -78,7 +86,11 @@ int Verwendungsfehler(const char *befehl, const QString &grund);
 // erwartet); otherwise the usage error is printed and nothing is returned.
 std::optional<Argumente> LeseAufruf(const char *befehl, const QStringList &roh,
                                     std::initializer_list<const char *> optionenMitWert, int anzahl,
-                                    const char *erwartet);
+                                    const char *erwartet, std::initializer_list<const char *> schalter = {});
+
+// The statistics of d's plan on standard output: summary and tables as text, or with csv one
+// semicolon-separated table. leerePlaetze: the reasons recorded by a computation, or null.
+void SchreibeStatistik(const InitMini &d, const std::vector<LeererPlatz> *leerePlaetze, bool csv);
 
 // Loads pfad as the open command does (counters start at 0); false after the load message.
 bool LadeDatei(const QString &pfad, InitMini &d, Meldungen &meldungen);

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -61,7 +62,8 @@ TEST_F(Cli, HelpForTheToolAndEveryCommand)
 {
     const Lauf hilfe = cli({"--help"});
     EXPECT_EQ(hilfe.code, 0);
-    for (const char *aufruf : {"info FILE", "save FILE OUT", "plan FILE START END [--seed N] [-o OUT]",
+    for (const char *aufruf : {"info FILE", "save FILE OUT", "plan FILE START END [--seed N] [-o OUT] [--stats]",
+                               "stats FILE [--csv]", "check FILE START END",
                                "plan-text FILE [-o PATH]", "addresses-text FILE [-o PATH]"}) {
         EXPECT_TRUE(hilfe.aus.contains(QStringLiteral("pradilon-cli ") + QLatin1String(aufruf))) << aufruf;
         const Lauf l = cli({QString::fromLatin1(aufruf).section(u' ', 0, 0), "x.prd", "--help"});
@@ -160,6 +162,35 @@ TEST_F(Cli, TextsNextToTheFileOrAtTheGivenPath)
     ASSERT_TRUE(SchreibeDatei(datei, InitMini()));   // an empty roster still gets its list
     EXPECT_EQ(cli({"addresses-text", datei, "-o", pfad("leer.txt")}).code, 0);
     EXPECT_EQ(Lies(pfad("leer.txt")).count("\r\n"), 7);
+}
+
+TEST_F(Cli, StatsAndCheckShowTheShortagesAndWhyPlacesStayedEmpty)
+{
+    lade();
+    EXPECT_EQ(cli({"check", datei, "01.03.2027", "31.03.2027"}).aus, "Keine Engpässe.\n");
+    gemeinde.Regulaer[1].MiniAnz[0] = QStringLiteral("30");   // more than the 25 who may serve on Sundays
+    ASSERT_TRUE(SchreibeDatei(datei, gemeinde));
+
+    Lauf l = cli({"check", datei, "01.03.2027", "14.03.2027"});
+    EXPECT_EQ(l.code, 6);
+    EXPECT_TRUE(l.aus.contains(QRegularExpression("^Sonntag, den 07.03.2027, [^\n]+ Uhr: 30 Plätze, \\d+ verfügbar\n"
+                                                  "Sonntag, den 14.03.2027, [^\n]+ Uhr: 30 Plätze, \\d+ verfügbar\n$")))
+        << l.aus.toStdString();
+    EXPECT_EQ(cli({"check", datei, "14.03.2027", "01.03.2027"}).code, 2);
+    EXPECT_EQ(cli({"check", datei, "1. März", "14.03.2027"}).code, 64);
+
+    l = cli({"plan", datei, "01.03.2027", "14.03.2027", "--seed", "3", "--stats"});
+    ASSERT_EQ(l.code, 0) << l.fehler.toStdString();
+    EXPECT_TRUE(l.aus.startsWith("Gottesdienste: ")) << l.aus.toStdString();
+    EXPECT_TRUE(l.aus.contains(QRegularExpression("\nLeere Plätze:\n  Sonntag, den 07.03.2027, .* von 30 Plätzen leer; "
+                                                  "nicht verfügbar: \\d+ schon im Dienst, 1 nicht einteilen")));
+    l = cli({"stats", datei});
+    EXPECT_TRUE(l.code == 0 && l.aus.contains("Plätzen leer; Gründe unbekannt")) << l.aus.toStdString();
+    l = cli({"stats", datei, "--csv"});
+    const QStringList zeilen = l.aus.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(zeilen.size(), 27);   // the header and the 26 servers
+    EXPECT_TRUE(zeilen[0].startsWith("Name;Vorname;Oberministrant;Einsätze;") && zeilen[0].endsWith(";Grund;Im Verzeichnis"));
+    EXPECT_TRUE(zeilen.filter(";nicht einteilen;ja").size() == 1 && zeilen[1].count(u';') == 17);
 }
 
 #ifdef PRADILON_BEISPIEL
