@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, and only those that are missing,
 # so that a second run costs nothing.
-#   deps.sh build   - compiler, CMake, Qt 6
+#   deps.sh build   - compiler, CMake, Qt 6 (with Qt Charts for the statistics window, whose CMake files need Qt OpenGL)
 #   deps.sh test    - the above plus test tools (GoogleTest, Benchmark, poppler, fonts, Xvfb, CUPS)
 set -euo pipefail
 
-want=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev)
+want=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev)
 if [ "${1:-build}" = test ]; then
   want+=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils fonts-dejavu-core xvfb xauth
          cups printer-driver-cups-pdf)

@@ -47,6 +47,7 @@ public:
     void ProgrammBeenden();
     void Einstellungen();
     void AnzeigePlan();
+    void AnzeigeStatistik();
     void Information();
     void HilfeOeffnen();
     void HilfeZurHilfe();
@@ -80,6 +81,10 @@ private:
     void AlsPdfSpeichern();
     void setzeMenueaktion(const QString &name, bool an);
     void setzeMenue(const QString &name, bool an);
+    QWidget *baueUebersicht(QWidget *eltern);
+    void planeUebersicht();
+    void aktualisiereUebersicht();
+    void PlanBerechnet();
 
     Umgebung m_umgebung;
     InitMini m_daten;
@@ -92,5 +97,7 @@ private:
     FrameGodi *m_frameGodi = nullptr;
     FramePlan *m_framePlan = nullptr;
     QObject *m_hilfeTaste = nullptr;
+    QWidget *m_uebersicht = nullptr;
+    bool m_uebersichtGeplant = false;
     bool m_beendet = false;
 };

@@ -68,10 +68,10 @@ bool Waehle(FormMinis &f, const QString &aktion);
 QString Zustand(FormMinis &f);
 // Zustand at start, while a page is edited, with servers, with servers and a plan.
 inline const QString ZustandStart = QStringLiteral(
-    "Speichern SpeichernUnter AdressenSpeichern PlanSpeichern Drucken PdfSpeichern PlanAnzeigen PlanErstellen | "
+    "Speichern SpeichernUnter AdressenSpeichern PlanSpeichern Drucken PdfSpeichern PlanAnzeigen Statistik PlanErstellen | "
     "Up Dis Dis Up Dis Up");
 inline const QString ZustandBearbeitung = QStringLiteral(
     "Laden Speichern SpeichernUnter AdressenSpeichern PlanSpeichern Drucken PdfSpeichern ProgrammBeenden Liste "
-    "Termine PlanAnzeigen PlanErstellen Einstellungen | Dis Dis Dis Dis Dis Up");
-inline const QString ZustandMitMinis = QStringLiteral("PlanAnzeigen | Up Up Up Up Dis Up");
+    "Termine PlanAnzeigen Statistik PlanErstellen Einstellungen | Dis Dis Dis Dis Dis Up");
+inline const QString ZustandMitMinis = QStringLiteral("PlanAnzeigen Statistik | Up Up Up Up Dis Up");
 inline const QString ZustandMitPlan = QStringLiteral("| Up Up Up Up Up Up");

@@ -52,7 +52,7 @@ void TestFormMinis::startzustand()
     const QStringList baum = {"&Datei: Datei &öffnen ... | ~&Speichern | ~Speichern &unter ... | - | "
                               "~A&dressliste als Text speichern | ~&Plan als Text speichern | - | ~&Drucken ... | "
                               "~Als &PDF speichern ... | - | Programm &beenden",
-                              "&Bearbeiten: &Liste ... | &Termine ...", "~An&sicht: Plan &anzeigen",
+                              "&Bearbeiten: &Liste ... | &Termine ...", "~An&sicht: Plan &anzeigen | &Statistik ...",
                               "~&Ausführen: &Plan erstellen ...", "&Optionen: Einstellungen ...",
                               "&Hilfe: I&nhalt - F1 | Hilfe &zur Hilfe | - | &Info"};
     QStringList ist;
