@@ -70,6 +70,17 @@ QString Anzahl(int n, const char *einzahl, const char *mehrzahl)
 
 } // namespace
 
+int AnzahlLeererPlaetze(const InitMini &d)
+{
+    int leer = 0;
+    for (int e = 0, ende = std::clamp<int>(d.AnzahlPlanEintraege, 0, int(d.Plan.size())); e < ende; ++e) {
+        const PlanEintrag &p = d.Plan[std::size_t(e)];
+        for (int j = 0, plaetze = std::clamp<int>(p.MiniAnz, 0, MaxPlaetze); j < plaetze; ++j)
+            leer += p.Name[std::size_t(j)].isEmpty() && p.Vorname[std::size_t(j)].isEmpty();
+    }
+    return leer;
+}
+
 PlanStatistik BerechneStatistik(const InitMini &d, const std::vector<LeererPlatz> *leerePlaetze)
 {
     PlanStatistik s;

@@ -58,6 +58,9 @@ struct PlanStatistik {
     std::vector<LeererDienst> LeereDienste;
 };
 
+// Places of the plan without a server.
+int AnzahlLeererPlaetze(const InitMini &d);
+
 // leerePlaetze: what the plan computation recorded for the current plan, or null when unknown.
 PlanStatistik BerechneStatistik(const InitMini &d, const std::vector<LeererPlatz> *leerePlaetze);
 
