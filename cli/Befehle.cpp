@@ -15,11 +15,12 @@ const std::vector<Befehl> &AlleBefehle()
          InfoBefehl},
         {"save", "save FILE OUT", "Lädt FILE und schreibt es nach OUT (immer, wie \"Speichern unter\").",
          SaveBefehl},
-        {"plan", "plan FILE START END [--seed N] [-o OUT]",
+        {"plan", "plan FILE START END [--seed N] [-o OUT] [--stats]",
          "Berechnet den Plan von START bis END (TT.MM.JJJJ) und speichert die Datei nach OUT\n"
          "(ohne -o: FILE selbst). Die Frage nach mehr als 100 Tagen wird mit Ja beantwortet.\n"
          "--seed N ersetzt den Startwert aus der Uhrzeit: gleiche Datei, Daten und N ergeben\n"
-         "den gleichen Plan. Bei abgelehntem Zeitraum oder Rechenfehler wird nichts geschrieben.",
+         "den gleichen Plan. Bei abgelehntem Zeitraum oder Rechenfehler wird nichts geschrieben.\n"
+         "--stats zeigt danach die Statistik wie \"stats\", mit den Gründen der leeren Plätze.",
          PlanBefehl},
         {"plan-text", "plan-text FILE [-o PATH]",
          "Schreibt den Plan als PLAN.TXT neben FILE (oder nach PATH). Ohne Plan wird nichts\n"
@@ -48,12 +49,23 @@ const std::vector<Befehl> &AlleBefehle()
          "getrennt durch Semikolon, Komma oder Tabulator) auf wie \"Minis importieren ...\" und\n"
          "speichert die Datei nach OUT (ohne -o: FILE selbst). Die Spalten gelten nach ihren\n"
          "Überschriften. Jede Zeile, die nicht übernommen wird, steht mit ihren Problemen auf der\n"
-         "Fehlerausgabe (Rückgabe 6); die übrigen werden trotzdem übernommen.",
+         "Fehlerausgabe (Rückgabe 7); die übrigen werden trotzdem übernommen.",
          ImportBefehl},
         {"export-roster", "export-roster FILE -o OUT.csv",
          "Schreibt die Adressliste als Tabelle nach OUT.csv (UTF-8 mit Byte-Order-Mark, Semikolon),\n"
          "in den Spalten, die \"import\" liest.",
          AdressTabelleBefehl},
+        {"stats", "stats FILE [--csv]",
+         "Zeigt die Statistik des Plans: Zusammenfassung, je Mini die Einsätze (auch auf Ausnahmen\n"
+         "und je Wochentag), ersten und letzten Einsatz, den kleinsten Abstand, warum ein Mini nie\n"
+         "eingeteilt wurde, Namen, die nicht mehr im Verzeichnis stehen, und die leeren Plätze.\n"
+         "Ihre Gründe kennt nur \"plan ... --stats\", das den Plan eben berechnet hat. Mit --csv\n"
+         "eine Tabelle, durch Semikolons getrennt, mit Kopfzeile.",
+         StatsBefehl},
+        {"check", "check FILE START END",
+         "Zeigt vor der Berechnung die Gottesdienste von START bis END, die mehr Plätze haben,\n"
+         "als an ihrem Tag Minis verfügbar sind (ohne das Intervall). Rückgabe 0: keine, 6: welche.",
+         CheckBefehl},
     };
     return befehle;
 }
@@ -64,7 +76,21 @@ Antwort CliMeldungen::zeige(const QString &text, Knoepfe knoepfe, Symbol, const 
     return (knoepfe == Knoepfe::OK || knoepfe == Knoepfe::OKAbbrechen) ? Antwort::OK : Antwort::Ja;
 }
 
-Argumente::Argumente(const QStringList &roh, std::initializer_list<const char *> optionenMitWert)
+namespace {
+
+bool Enthaelt(std::initializer_list<const char *> namen, const QString &arg)
+{
+    for (const char *name : namen) {
+        if (arg == QLatin1String(name))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+Argumente::Argumente(const QStringList &roh, std::initializer_list<const char *> optionenMitWert,
+                     std::initializer_list<const char *> schalter)
 {
     for (qsizetype i = 0; i < roh.size(); ++i) {
         const QString &arg = roh[i];
@@ -72,10 +98,11 @@ Argumente::Argumente(const QStringList &roh, std::initializer_list<const char *>
             m_positionen << arg;
             continue;
         }
-        bool bekannt = false;
-        for (const char *name : optionenMitWert)
-            bekannt = bekannt || arg == QLatin1String(name);
-        if (!bekannt) {
+        if (Enthaelt(schalter, arg)) {
+            m_schalter << arg;
+            continue;
+        }
+        if (!Enthaelt(optionenMitWert, arg)) {
             m_fehler = QStringLiteral("unbekannte Option ") + arg;
             return;
         }
@@ -122,9 +149,9 @@ int Verwendungsfehler(const char *befehl, const QString &grund)
 
 std::optional<Argumente> LeseAufruf(const char *befehl, const QStringList &roh,
                                     std::initializer_list<const char *> optionenMitWert, int anzahl,
-                                    const char *erwartet)
+                                    const char *erwartet, std::initializer_list<const char *> schalter)
 {
-    Argumente a(roh, optionenMitWert);
+    Argumente a(roh, optionenMitWert, schalter);
     if (!a.gueltig()) {
         Verwendungsfehler(befehl, a.fehler());
         return std::nullopt;

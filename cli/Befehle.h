@@ -12,6 +12,7 @@
 
 struct InitMini;
 enum class ExportErgebnis;
+struct LeererPlatz;
 
 // Exit codes of pradilon-cli.
 enum Ausgang : int {
@@ -21,7 +22,8 @@ enum Ausgang : int {
     Rechenfehler = 3,
     NichtsZuSchreiben = 4,
     NichtGeschrieben = 5,
-    NichtAlleZeilen = 6,
+    EngpaesseGefunden = 6,
+    NichtAlleZeilen = 7,
     FalscherAufruf = 64
 };
 
@@ -48,6 +50,8 @@ int KalenderBefehl(const QStringList &argumente);
 int TabelleBefehl(const QStringList &argumente);
 int ImportBefehl(const QStringList &argumente);
 int AdressTabelleBefehl(const QStringList &argumente);
+int StatsBefehl(const QStringList &argumente);
+int CheckBefehl(const QStringList &argumente);
 
 // Message boxes of the core as lines "title: text" on standard error; every question is
 // answered with Yes or OK.
@@ -57,20 +61,24 @@ public:
     Antwort zeige(const QString &text, Knoepfe knoepfe, Symbol symbol, const QString &titel) override;
 };
 
-// Splits the arguments of one command into positional ones and options that take a value.
+// Splits the arguments of one command into positional ones, options that take a value and
+// switches that stand alone.
 class Argumente
 {
 public:
-    Argumente(const QStringList &roh, std::initializer_list<const char *> optionenMitWert);
+    Argumente(const QStringList &roh, std::initializer_list<const char *> optionenMitWert,
+              std::initializer_list<const char *> schalter = {});
 
     bool gueltig() const { return m_fehler.isEmpty(); }
     const QString &fehler() const { return m_fehler; }
     const QStringList &positionen() const { return m_positionen; }
     std::optional<QString> option(const char *name) const;
+    bool schalter(const char *name) const { return m_schalter.contains(QLatin1String(name)); }
 
 private:
     QStringList m_positionen;
     QHash<QString, QString> m_optionen;
+    QStringList m_schalter;
     QString m_fehler;
 };
 
@@ -84,7 +92,11 @@ int Verwendungsfehler(const char *befehl, const QString &grund);
 // erwartet); otherwise the usage error is printed and nothing is returned.
 std::optional<Argumente> LeseAufruf(const char *befehl, const QStringList &roh,
                                     std::initializer_list<const char *> optionenMitWert, int anzahl,
-                                    const char *erwartet);
+                                    const char *erwartet, std::initializer_list<const char *> schalter = {});
+
+// The statistics of d's plan on standard output: summary and tables as text, or with csv one
+// semicolon-separated table. leerePlaetze: the reasons recorded by a computation, or null.
+void SchreibeStatistik(const InitMini &d, const std::vector<LeererPlatz> *leerePlaetze, bool csv);
 
 // The exit code of an export: 0 written, 4 nothing to write (or not confirmed), 5 not written.
 int AusgangVon(ExportErgebnis ergebnis);

@@ -47,14 +47,13 @@ std::unique_ptr<QCoreApplication> NeueAnwendung(int &argc, char **argv)
 
 int DruckBefehl(const QStringList &argumente)
 {
-    // Argumente knows only options with a value; the two switches are taken out first.
-    QStringList rest = argumente;
-    DruckEinstellungen einstellungen{QString(), QStringLiteral("12"), QStringLiteral("1"), true, true};
-    einstellungen.adressliste = rest.removeAll(QStringLiteral("--no-addresses")) == 0;
-    einstellungen.plan = rest.removeAll(QStringLiteral("--no-plan")) == 0;
-    const auto a = LeseAufruf("print", rest, {"--pdf", "--font", "--size", "--spacing"}, 1, "genau eine Datei");
+    const auto a = LeseAufruf("print", argumente, {"--pdf", "--font", "--size", "--spacing"}, 1, "genau eine Datei",
+                              {"--no-addresses", "--no-plan"});
     if (!a)
         return FalscherAufruf;
+    DruckEinstellungen einstellungen{QString(), QStringLiteral("12"), QStringLiteral("1"), true, true};
+    einstellungen.adressliste = !a->schalter("--no-addresses");
+    einstellungen.plan = !a->schalter("--no-plan");
     const auto pdf = a->option("--pdf");
     if (!pdf || pdf->isEmpty())
         return Verwendungsfehler("print", QStringLiteral("print braucht --pdf OUT"));

@@ -13,7 +13,7 @@
 
 int PlanBefehl(const QStringList &argumente)
 {
-    const auto a = LeseAufruf("plan", argumente, {"--seed", "-o"}, 3, "FILE, START und END");
+    const auto a = LeseAufruf("plan", argumente, {"--seed", "-o"}, 3, "FILE, START und END", {"--stats"});
     if (!a)
         return FalscherAufruf;
     std::unique_ptr<StandardZufall> zufall = std::make_unique<StandardZufall>();
@@ -45,7 +45,11 @@ int PlanBefehl(const QStringList &argumente)
     const QString ziel = a->option("-o").value_or(datei);
     d.AlterDateiname = d.Dateiname;
     d.Dateiname = ziel;
-    return Speichern(d, meldungen, ziel != datei) == SpeicherErgebnis::Gespeichert ? Erfolg : NichtGeschrieben;
+    if (Speichern(d, meldungen, ziel != datei) != SpeicherErgebnis::Gespeichert)
+        return NichtGeschrieben;
+    if (a->schalter("--stats"))
+        SchreibeStatistik(d, generator.LeerePlaetze(), false);
+    return Erfolg;
 }
 
 int PlanTextBefehl(const QStringList &argumente)

@@ -100,6 +100,9 @@ PlanGenerator::Ergebnis PlanGenerator::BtnErstellen_Click(const QString &startTe
 
         d.AnzahlPlanEintraege = 0;
         m_planBegonnen = true;
+        m_leerePlaetze.clear();
+        m_verfuegbarkeit.reset();
+        m_gruendeBekannt = GruendeAufzeichnen;
         d.Plan.reserve(std::size_t(dauer + 1) * 4);
         m_zufall.starte(static_cast<uint32_t>(uhr.jetzt().time().msecsSinceStartOfDay()));
 
@@ -162,17 +165,58 @@ void PlanGenerator::planeTag()
         eintrag.Zeit = d.TagesZeit[k];
         eintrag.MiniAnz = anzahl;
 
+        int16_t imDienst[MaxPlaetze];
         for (int p = 1; p <= anzahl; ++p) {
             waehleMini(p);
-            if (!gefunden)
+            if (!gefunden) {
+                zeichneLeerAuf(p - 1, imDienst, p - 1);
                 break;
+            }
             BucheEinsatz();
+            imDienst[p - 1] = Wahl;
             const Mini &mini = d.Minis[std::size_t(Wahl)];
             eintrag.Name[std::size_t(p - 1)] = mini.Name;
             eintrag.Vorname[std::size_t(p - 1)] = mini.Vorname;
         }
         ZaehleSperreHerunter();
     }
+}
+
+void PlanGenerator::zeichneLeerAuf(int platz, const int16_t *imDienst, int anzahlImDienst)
+{
+    if (!m_gruendeBekannt)
+        return;
+    if (!m_verfuegbarkeit)
+        m_verfuegbarkeit.emplace(d);
+    LeererPlatz leer{d.AnzahlPlanEintraege - 1, platz, {}};
+    for (int i = 0; i < m_verfuegbarkeit->anzahl(); ++i) {
+        LeerGrund grund = LeerGrund::Intervall;   // nobody was eligible: whoever no other rule excludes is blocked
+        if (std::find(imDienst, imDienst + anzahlImDienst, i) != imDienst + anzahlImDienst) {
+            grund = LeerGrund::ImDienst;
+        } else {
+            switch (m_verfuegbarkeit->ausschluss(i, AktDatum)) {
+            case Verfuegbarkeit::Ausschluss::NichtEinteilen:
+                grund = LeerGrund::NichtEinteilen;
+                break;
+            case Verfuegbarkeit::Ausschluss::Wochentag:
+                grund = LeerGrund::Wochentag;
+                break;
+            case Verfuegbarkeit::Ausschluss::Termin:
+                grund = LeerGrund::Termin;
+                break;
+            case Verfuegbarkeit::Ausschluss::Keiner:
+                break;
+            }
+        }
+        ++leer.gruende[std::size_t(grund)];
+    }
+    m_leerePlaetze.push_back(leer);
+}
+
+void PlanGenerator::VergissGruende()
+{
+    m_gruendeBekannt = false;
+    m_leerePlaetze.clear();
 }
 
 void PlanGenerator::leseTagesdienste()

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "plan/Verfuegbarkeit.h"
+
 #include <QDate>
 #include <QHash>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -54,6 +57,13 @@ public:
     QString MemName;
     QString MemStrasse;
 
+    // Where a computation found nobody for a position, and why. Recording only reads the data, so
+    // it changes no choice and no random number. Null when the reasons for the current plan are
+    // unknown: nothing recorded, or VergissGruende (the plan came from a file).
+    bool GruendeAufzeichnen = true;
+    const std::vector<LeererPlatz> *LeerePlaetze() const { return m_gruendeBekannt ? &m_leerePlaetze : nullptr; }
+    void VergissGruende();
+
 private:
     enum class Zustand : uint8_t { Frei, Gesperrt, Fehler };
     // How a server's excluded dates end: nothing unreadable, an unreadable entry after the
@@ -75,6 +85,7 @@ private:
     int16_t &sperre(int i);
 
     void planeTag();
+    void zeichneLeerAuf(int platz, const int16_t *imDienst, int anzahlImDienst);
     PlanEintrag &neuerEintrag();
     void leseTagesdienste();
     int sucheAusnahme() const;
@@ -110,6 +121,10 @@ private:
     bool m_zustandGueltig = false;
     qint64 m_zustandTag = 0;
     std::vector<Zustand> m_zustand;
+
+    bool m_gruendeBekannt = false;
+    std::vector<LeererPlatz> m_leerePlaetze;
+    std::optional<Verfuegbarkeit> m_verfuegbarkeit;   // read when the first place stays empty
 
     int m_ersteFehlerSeite = 0;               // first page the search cannot read past
     QHash<qint64, int> m_seiteNach;           // day -> first page of that date

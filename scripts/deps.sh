@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, and only those that are missing,
 # so that a second run costs nothing.
-#   deps.sh build   - compiler, CMake, Qt 6 with its German texts, the calendar (libical) and
+#   deps.sh build   - compiler, CMake, Qt 6 with its German texts and Qt Charts for the statistics
+#                     window (whose CMake files need Qt OpenGL), the calendar (libical) and
 #                     spreadsheet (libxlsxwriter) libraries
 #   deps.sh test    - the above plus test tools (GoogleTest, Benchmark, poppler, fonts, Xvfb and
 #                     xdotool, CUPS, dateutil, openpyxl to read the spreadsheets back)
 set -euo pipefail
 
 want=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
-      libical-dev libxlsxwriter-dev)
+      qt6-charts-dev libqt6opengl6-dev libical-dev libxlsxwriter-dev)
 if [ "${1:-build}" = test ]; then
   want+=(libgtest-dev libgmock-dev libbenchmark-dev python3-dateutil poppler-utils fonts-dejavu-core xvfb xauth
          xdotool x11-utils x11-xkb-utils imagemagick cups printer-driver-cups-pdf python3 python3-openpyxl)

@@ -9,6 +9,7 @@
 #include "output/TextExport.h"
 #include "ui/Dateiwahl.h"
 #include "ui/Ersetzen.h"
+#include "plan/Statistik.h"
 #include "ui/FormDrucken.h"
 #include "ui/FormEinstellungen.h"
 #include "ui/FormFileBrw.h"
@@ -16,6 +17,7 @@
 #include "ui/FormInfo.h"
 #include "ui/FormKalender.h"
 #include "ui/FormPlan.h"
+#include "ui/FormStatistik.h"
 #include "ui/FrameGodi.h"
 #include "ui/FrameMinis.h"
 #include "ui/FramePlan.h"
@@ -28,7 +30,9 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QFrame>
+#include <QGroupBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -106,7 +110,9 @@ FormMinis::FormMinis(const Umgebung &umgebung, QWidget *parent)
     raster->setContentsMargins(8, 7, 8, 8);
     m_frameMinis = new FrameMinis(m_daten, m_umgebung.meldungen, *this, flaeche);
     m_frameGodi = new FrameGodi(m_daten, m_umgebung.meldungen, *this, m_umgebung.uhr, flaeche);
-    m_framePlan = new FramePlan(m_umgebung.meldungen, *this, m_generator, m_umgebung.uhr, flaeche);
+    m_framePlan = new FramePlan(m_daten, m_umgebung.meldungen, *this, m_generator, m_umgebung.uhr, flaeche);
+    connect(m_framePlan, &FramePlan::PlanBerechnet, this, &FormMinis::PlanBerechnet);
+    raster->addWidget(baueUebersicht(flaeche), 0, 0, Qt::AlignLeft | Qt::AlignTop);
     m_frameMinis->setObjectName(QStringLiteral("FrameMinis"));
     m_frameGodi->setObjectName(QStringLiteral("FrameGodi"));
     m_framePlan->setObjectName(QStringLiteral("FramePlan"));
@@ -264,6 +270,7 @@ void FormMinis::baueMenues()
 
     QMenu *ansicht = menue(QStringLiteral("MnuAnsicht"), QStringLiteral("An&sicht"));
     eintrag(ansicht, QStringLiteral("MnuPlanAnzeigen"), QStringLiteral("Plan &anzeigen"), [this] { AnzeigePlan(); });
+    eintrag(ansicht, QStringLiteral("MnuStatistik"), QStringLiteral("&Statistik ..."), [this] { AnzeigeStatistik(); });
 
     QMenu *ausfuehren = menue(QStringLiteral("MnuAusführen"), QStringLiteral("&Ausführen"));
     eintrag(ausfuehren, QStringLiteral("MnuPlanErstellen"), QStringLiteral("&Plan erstellen ..."),
@@ -310,8 +317,70 @@ void FormMinis::zeigeUhrzeit()
     m_panelDatum->setText(m_umgebung.uhr.jetzt().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
 }
 
+// The idle window's overview of the data. Labels only, so it never takes the focus.
+QWidget *FormMinis::baueUebersicht(QWidget *eltern)
+{
+    auto *rahmen = new QGroupBox(QStringLiteral("Übersicht"), eltern);
+    rahmen->setObjectName(QStringLiteral("FrameUebersicht"));
+    rahmen->setFocusPolicy(Qt::NoFocus);
+    auto *formular = new QFormLayout(rahmen);
+    const char *zeilen[][2] = {{"LabDatei", "Datei:"},
+                               {"LabMinis", "Minis:"},
+                               {"LabAusnahmen", "Ausnahmen/Feiertage:"},
+                               {"LabPlan", "Plan:"},
+                               {"LabAenderungen", "Ungespeicherte Änderungen:"}};
+    for (const auto &zeile : zeilen) {
+        auto *wert = new QLabel(rahmen);
+        wert->setObjectName(QString::fromLatin1(zeile[0]));
+        wert->setFont(QFont());   // the values in the normal weight, the window's captions bold
+        wert->setTextFormat(Qt::PlainText);
+        formular->addRow(QString::fromUtf8(zeile[1]), wert);
+    }
+    m_uebersicht = rahmen;
+    return rahmen;
+}
+
+// Changes end in several places (a page's OK, a computation, loading, saving, a dialog); the
+// overview is brought up to date once they are all done.
+void FormMinis::planeUebersicht()
+{
+    if (m_uebersichtGeplant)
+        return;
+    m_uebersichtGeplant = true;
+    QTimer::singleShot(0, this, [this] {
+        m_uebersichtGeplant = false;
+        aktualisiereUebersicht();
+    });
+}
+
+void FormMinis::aktualisiereUebersicht()
+{
+    const bool bearbeitung = m_frameMinis->isVisible() || m_frameGodi->isVisible() || m_framePlan->isVisible();
+    m_uebersicht->setVisible(!bearbeitung);
+    if (bearbeitung)
+        return;
+    const auto setze = [this](const char *name, const QString &text) {
+        m_uebersicht->findChild<QLabel *>(QString::fromLatin1(name))->setText(text);
+    };
+    const int n = std::clamp<int>(m_daten.AnzahlMinis, 0, int(m_daten.Minis.size()));
+    const auto nicht = std::count_if(m_daten.Minis.begin(), m_daten.Minis.begin() + n,
+                                     [](const Mini &m) { return m.NichtEinteilen; });
+    setze("LabDatei", m_daten.Dateiname);
+    setze("LabMinis", QStringLiteral("%1, davon %2 „nicht einteilen“").arg(n).arg(nicht));
+    setze("LabAusnahmen", QString::number(m_daten.AnzahlAusnahmen));
+    const int dienste = std::clamp<int>(m_daten.AnzahlPlanEintraege, 0, int(m_daten.Plan.size()));
+    setze("LabPlan", dienste == 0 ? QStringLiteral("keiner")
+                                  : QStringLiteral("%1 bis %2, %3 Gottesdienste, %4 Plätze leer")
+                                        .arg(m_daten.Plan[0].Datum, m_daten.Plan[std::size_t(dienste - 1)].Datum)
+                                        .arg(dienste)
+                                        .arg(AnzahlLeererPlaetze(m_daten)));
+    setze("LabAenderungen", m_daten.Geaendert ? QStringLiteral("ja") : QStringLiteral("nein"));
+}
+
 void FormMinis::MenueDeaktivieren()
 {
+    m_uebersicht->hide();
+    planeUebersicht();
     for (const char *name : SpeichernUndDrucken)
         setzeMenueaktion(QString::fromLatin1(name), false);
     for (const QString &name : {QStringLiteral("MnuDatei"), QStringLiteral("MnuBearbeiten"),
@@ -324,6 +393,7 @@ void FormMinis::MenueDeaktivieren()
 
 void FormMinis::MenueAktivieren()
 {
+    planeUebersicht();
     // Only ever enables: what a condition does not cover keeps its state.
     for (const char *name : {"MnuDatei", "MnuBearbeiten", "MnuOptionen"})
         setzeMenue(QString::fromLatin1(name), true);
@@ -347,8 +417,10 @@ bool FormMinis::Laden()
 {
     const bool gelesen = ::Laden(m_daten, m_umgebung.meldungen);
     setWindowTitle(Fenstertitel(m_daten));
+    planeUebersicht();
     if (!gelesen)
         return false;
+    m_generator.VergissGruende();   // the file keeps no reasons for its plan
     m_frameMinis->DatenGeladen();
     m_frameGodi->DatenGeladen();
     MenueAktivieren();
@@ -370,6 +442,7 @@ SpeicherErgebnis FormMinis::Speichern(bool speichernUnter)
     const SpeicherErgebnis ergebnis = ::Speichern(m_daten, m_umgebung.meldungen, speichernUnter);
     save.setzeGedrueckt(warGedrueckt);
     setWindowTitle(Fenstertitel(m_daten));
+    planeUebersicht();
     return ergebnis;
 }
 
@@ -483,6 +556,7 @@ void FormMinis::FormActivate()
     m_daten.DateiLaden = false;
     m_daten.DateiSpeichernUnter = false;
     setWindowTitle(Fenstertitel(m_daten));
+    planeUebersicht();
 }
 
 void FormMinis::Einstellungen()
@@ -493,6 +567,23 @@ void FormMinis::Einstellungen()
 void FormMinis::AnzeigePlan()
 {
     ZeigeSekundaer(new FormPlan(m_daten), Knopf::New);
+}
+
+void FormMinis::AnzeigeStatistik()
+{
+    ZeigeSekundaer(new FormStatistik(m_daten, m_generator.LeerePlaetze()), std::nullopt);
+}
+
+void FormMinis::PlanBerechnet()
+{
+    const int leer = AnzahlLeererPlaetze(m_daten);
+    if (leer == 0)
+        return;
+    const QString text = leer == 1 ? QStringLiteral("Es konnte 1 Platz nicht besetzt werden. Statistik anzeigen?")
+                                   : QStringLiteral("Es konnten %1 Plätze nicht besetzt werden. Statistik anzeigen?").arg(leer);
+    if (m_umgebung.meldungen.zeige(text, Knoepfe::JaNein, Symbol::Ausrufezeichen, QStringLiteral("Planberechnung"))
+        == Antwort::Ja)
+        AnzeigeStatistik();
 }
 
 void FormMinis::Information()

@@ -48,6 +48,7 @@ public:
     void ProgrammBeenden();
     void Einstellungen();
     void AnzeigePlan();
+    void AnzeigeStatistik();
     void Information();
     void HilfeOeffnen();
     void HilfeZurHilfe();
@@ -85,6 +86,10 @@ private:
     void AdresslisteAlsTabelle();
     void setzeMenueaktion(const QString &name, bool an);
     void setzeMenue(const QString &name, bool an);
+    QWidget *baueUebersicht(QWidget *eltern);
+    void planeUebersicht();
+    void aktualisiereUebersicht();
+    void PlanBerechnet();
 
     Umgebung m_umgebung;
     InitMini m_daten;
@@ -97,5 +102,7 @@ private:
     FrameGodi *m_frameGodi = nullptr;
     FramePlan *m_framePlan = nullptr;
     QObject *m_hilfeTaste = nullptr;
+    QWidget *m_uebersicht = nullptr;
+    bool m_uebersichtGeplant = false;
     bool m_beendet = false;
 };

@@ -1,20 +1,24 @@
 #include "ui/FramePlan.h"
 
+#include "data/Datum.h"
 #include "data/Meldungen.h"
 #include "data/Uhr.h"
 #include "plan/PlanGenerator.h"
+#include "plan/Verfuegbarkeit.h"
 #include "ui/Cp1252Eingabe.h"
 #include "ui/Hauptfenster.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
 // The generator works on the shared data; the panel itself only passes the typed texts on.
-FramePlan::FramePlan(Meldungen &meldungen, Hauptfenster &hauptfenster, PlanGenerator &generator, const Uhr &uhr,
-                     QWidget *parent)
-    : QGroupBox(parent), m_meldungen(meldungen), m_hauptfenster(hauptfenster), m_generator(generator), m_uhr(uhr)
+FramePlan::FramePlan(const InitMini &daten, Meldungen &meldungen, Hauptfenster &hauptfenster, PlanGenerator &generator,
+                     const Uhr &uhr, QWidget *parent)
+    : QGroupBox(parent), m_daten(daten), m_meldungen(meldungen), m_hauptfenster(hauptfenster), m_generator(generator),
+      m_uhr(uhr)
 {
     setObjectName(QStringLiteral("FramePlan"));
     setTitle(QStringLiteral("Plan erstellen"));
@@ -42,25 +46,38 @@ FramePlan::FramePlan(Meldungen &meldungen, Hauptfenster &hauptfenster, PlanGener
                                             QStringLiteral("Bearbeitet:  100%"))
                                         + 24);
 
+    auto *labEngpaesse = new QLabel(QStringLiteral("E&ngpässe:"), this);
+    labEngpaesse->setObjectName(QStringLiteral("LabEngpaesse"));
+    labEngpaesse->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_listEngpaesse = new QListWidget(this);
+    m_listEngpaesse->setObjectName(QStringLiteral("ListEngpaesse"));
+    m_listEngpaesse->setFixedHeight(4 * m_listEngpaesse->fontMetrics().height() + 12);
+    labEngpaesse->setBuddy(m_listEngpaesse);
+
     auto *raster = new QGridLayout(this);
     raster->setHorizontalSpacing(24);
     raster->addWidget(label13, 0, 0);
     raster->addWidget(m_txtStartDatum, 0, 1);
     raster->addWidget(label14, 1, 0);
     raster->addWidget(m_txtEndDatum, 1, 1);
-    raster->setRowMinimumHeight(2, 24);
-    raster->addWidget(m_btnErstellen, 3, 0);
-    raster->addWidget(m_panelPlanAnzeige, 3, 1);
-    raster->addWidget(m_btnAbbruch3, 4, 0);
-    raster->setRowStretch(5, 1);
+    raster->addWidget(labEngpaesse, 2, 0);
+    raster->addWidget(m_listEngpaesse, 2, 1, 1, 2);
+    raster->setRowMinimumHeight(3, 12);
+    raster->addWidget(m_btnErstellen, 4, 0);
+    raster->addWidget(m_panelPlanAnzeige, 4, 1);
+    raster->addWidget(m_btnAbbruch3, 5, 0);
+    raster->setRowStretch(6, 1);
     raster->setColumnStretch(2, 1);
 
     setTabOrder(m_txtStartDatum, m_txtEndDatum);
     setTabOrder(m_txtEndDatum, m_btnErstellen);
     setTabOrder(m_btnErstellen, m_btnAbbruch3);
+    setTabOrder(m_btnAbbruch3, m_listEngpaesse);
 
     connect(m_txtStartDatum, &QLineEdit::textChanged, this, &FramePlan::TxtDatum_Change);
     connect(m_txtEndDatum, &QLineEdit::textChanged, this, &FramePlan::TxtDatum_Change);
+    connect(m_txtStartDatum, &QLineEdit::textChanged, this, &FramePlan::ZeigeEngpaesse);
+    connect(m_txtEndDatum, &QLineEdit::textChanged, this, &FramePlan::ZeigeEngpaesse);
     connect(m_btnErstellen, &QPushButton::clicked, this, &FramePlan::BtnErstellen_Click);
     connect(m_btnAbbruch3, &QPushButton::clicked, this, &FramePlan::BtnAbbruch3_Click);
     hide();
@@ -74,7 +91,21 @@ void FramePlan::MnuPlanErstellen_Click()
     m_btnAbbruch3->setEnabled(true);
     m_panelPlanAnzeige->setText(QStringLiteral("Bearbeitet: 0%"));
     TxtDatum_Change();
+    ZeigeEngpaesse();
     m_txtStartDatum->setFocus();
+}
+
+// Before "Erstellen": the services of the typed period that need more servers than are available
+// on their day. Fast enough to follow every key.
+void FramePlan::ZeigeEngpaesse()
+{
+    m_listEngpaesse->clear();
+    const auto von = LeseDatum(m_txtStartDatum->text());
+    const auto bis = LeseDatum(m_txtEndDatum->text());
+    if (!von || !bis)
+        return;
+    for (const Engpass &e : Engpaesse(m_daten, *von, *bis))
+        m_listEngpaesse->addItem(EngpassText(e));
 }
 
 // Emptying a box does not disable "Erstellen" again; only opening the panel does.
@@ -93,6 +124,7 @@ void FramePlan::BtnErstellen_Click()
     if (ergebnis == PlanGenerator::Ergebnis::Fertig) {
         hide();
         m_hauptfenster.MenueAktivieren();
+        emit PlanBerechnet();
     }
 }
 

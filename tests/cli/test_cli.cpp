@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -61,7 +62,8 @@ TEST_F(Cli, HelpForTheToolAndEveryCommand)
 {
     const Lauf hilfe = cli({"--help"});
     EXPECT_EQ(hilfe.code, 0);
-    for (const char *aufruf : {"info FILE", "save FILE OUT", "plan FILE START END [--seed N] [-o OUT]",
+    for (const char *aufruf : {"info FILE", "save FILE OUT", "plan FILE START END [--seed N] [-o OUT] [--stats]",
+                               "stats FILE [--csv]", "check FILE START END",
                                "plan-text FILE [-o PATH]", "addresses-text FILE [-o PATH]",
                                "calendar FILE --per server|family|plan [-o DIR]", "table FILE -o OUT.xlsx|OUT.csv",
                                "import FILE TABLE [-o OUT]", "export-roster FILE -o OUT.csv"}) {
@@ -208,7 +210,7 @@ TEST_F(Cli, RosterTableExportedAndImportedAgainAndAbsences)
     // Into the file itself: every server is there already, nothing is written.
     const QByteArray vorher = Lies(datei);
     l = cli({"import", datei, pfad("liste.csv")});
-    EXPECT_EQ(l.code, 6);
+    EXPECT_EQ(l.code, 7);
     EXPECT_EQ(l.fehler.count(": schon in der Liste\n"), 26);
     EXPECT_EQ(Lies(datei), vorher);
 
@@ -220,7 +222,7 @@ TEST_F(Cli, RosterTableExportedAndImportedAgainAndAbsences)
                        .arg(m.Name, m.Vorname)).toUtf8());
     tabelle.close();
     l = cli({"import", datei, pfad("urlaub.csv")});
-    EXPECT_EQ(l.code, 6);
+    EXPECT_EQ(l.code, 7);
     EXPECT_EQ(l.fehler, "Zeile 3: Niemand, Nie: nicht in der Liste\n1 von 2 Zeilen übernommen\n");
     const Mini vorherMini = m;
     lade();
@@ -228,6 +230,35 @@ TEST_F(Cli, RosterTableExportedAndImportedAgainAndAbsences)
     ASSERT_EQ(nachher.Name, vorherMini.Name);
     EXPECT_EQ(nachher.AnzahlTermine, vorherMini.AnzahlTermine + 1);
     EXPECT_TRUE(std::count(nachher.Termine.begin(), nachher.Termine.end(), "01.08.2031-15.08.2031"));
+}
+
+TEST_F(Cli, StatsAndCheckShowTheShortagesAndWhyPlacesStayedEmpty)
+{
+    lade();
+    EXPECT_EQ(cli({"check", datei, "01.03.2027", "31.03.2027"}).aus, "Keine Engpässe.\n");
+    gemeinde.Regulaer[1].MiniAnz[0] = QStringLiteral("30");   // more than the 25 who may serve on Sundays
+    ASSERT_TRUE(SchreibeDatei(datei, gemeinde));
+
+    Lauf l = cli({"check", datei, "01.03.2027", "14.03.2027"});
+    EXPECT_EQ(l.code, 6);
+    EXPECT_TRUE(l.aus.contains(QRegularExpression("^Sonntag, den 07.03.2027, [^\n]+ Uhr: 30 Plätze, \\d+ verfügbar\n"
+                                                  "Sonntag, den 14.03.2027, [^\n]+ Uhr: 30 Plätze, \\d+ verfügbar\n$")))
+        << l.aus.toStdString();
+    EXPECT_EQ(cli({"check", datei, "14.03.2027", "01.03.2027"}).code, 2);
+    EXPECT_EQ(cli({"check", datei, "1. März", "14.03.2027"}).code, 64);
+
+    l = cli({"plan", datei, "01.03.2027", "14.03.2027", "--seed", "3", "--stats"});
+    ASSERT_EQ(l.code, 0) << l.fehler.toStdString();
+    EXPECT_TRUE(l.aus.startsWith("Gottesdienste: ")) << l.aus.toStdString();
+    EXPECT_TRUE(l.aus.contains(QRegularExpression("\nLeere Plätze:\n  Sonntag, den 07.03.2027, .* von 30 Plätzen leer; "
+                                                  "nicht verfügbar: \\d+ schon im Dienst, 1 nicht einteilen")));
+    l = cli({"stats", datei});
+    EXPECT_TRUE(l.code == 0 && l.aus.contains("Plätzen leer; Gründe unbekannt")) << l.aus.toStdString();
+    l = cli({"stats", datei, "--csv"});
+    const QStringList zeilen = l.aus.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(zeilen.size(), 27);   // the header and the 26 servers
+    EXPECT_TRUE(zeilen[0].startsWith("Name;Vorname;Oberministrant;Einsätze;") && zeilen[0].endsWith(";Grund;Im Verzeichnis"));
+    EXPECT_TRUE(zeilen.filter(";nicht einteilen;ja").size() == 1 && zeilen[1].count(u';') == 17);
 }
 
 #ifdef PRADILON_BEISPIEL

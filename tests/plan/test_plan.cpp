@@ -341,6 +341,38 @@ bool Geeignet(const InitMini &d, int i, const QDate &tag)
     return d.Sperre[std::size_t(i)] <= 0 && !m.NichtEinteilen;
 }
 
+// Why nobody could take a place, by the plain rules in the order the reasons are counted; an
+// unreadable excluded date excludes nothing.
+Gruende ErwarteteGruende(const InitMini &d, const QDate &tag, const std::vector<int> &imDienst)
+{
+    Gruende g{};
+    for (int i = 0; i < d.AnzahlMinis; ++i) {
+        const Mini &m = d.Minis[std::size_t(i)];
+        bool termin = false;
+        for (int k = 0; k < std::min<int>(m.AnzahlTermine, MaxTermine); ++k) {
+            const QStringList teile = m.Termine[k].split(u'-');
+            const auto von = LeseDatum(teile[0]), bis = LeseDatum(teile.back());
+            termin = termin || (teile.size() <= 2 && von && bis && *von <= tag && tag <= *bis);
+        }
+        const LeerGrund grund = std::count(imDienst.begin(), imDienst.end(), i) ? LeerGrund::ImDienst
+                                : m.NichtEinteilen                            ? LeerGrund::NichtEinteilen
+                                : m.Ausgenommen[WochentagVon(tag)]            ? LeerGrund::Wochentag
+                                : termin                                      ? LeerGrund::Termin
+                                                                              : LeerGrund::Intervall;
+        ++g[std::size_t(grund)];
+    }
+    return g;
+}
+
+// Counts the numbers drawn, so two computations can be shown to draw the same.
+class ZaehlenderZufall : public StandardZufall
+{
+public:
+    using StandardZufall::StandardZufall;
+    double naechste() override { return ++gezogen, StandardZufall::naechste(); }
+    int gezogen = 0;
+};
+
 TEST(Eigenschaften, EveryChoiceEligibleFewestNoPlaceLeftEmptyAndFailuresWhereTheRulesFail)
 {
     const char *kaputt[] = {"kaputt", "31.02.2027", "01.03.2027-", "-01.03.2027", "1.3"};
@@ -380,7 +412,7 @@ TEST(Eigenschaften, EveryChoiceEligibleFewestNoPlaceLeftEmptyAndFailuresWhereThe
         for (int w = 1; w <= 7; ++w)
             Dienste(d, w, {anzahlen[zahl(0, 8)], anzahlen[zahl(0, 8)], anzahlen[zahl(0, 8)], anzahlen[zahl(0, 8)]});
 
-        StandardZufall zufall(seed);
+        ZaehlenderZufall zufall(seed);
         PlanGenerator gen(d, zufall);
         for (QDate tag = start.addDays(-3); tag <= ende.addDays(3); tag = tag.addDays(4)) {
             gen.AktDatum = tag;
@@ -391,12 +423,26 @@ TEST(Eigenschaften, EveryChoiceEligibleFewestNoPlaceLeftEmptyAndFailuresWhereThe
         }
 
         // Replay the plan on the counters as they were before; their Sperre is the interval rule.
-        InitMini nach = d;
+        InitMini nach = d, ohne = d;
         TestMeldungen meldungen;
         const auto ergebnis = gen.BtnErstellen_Click(DatumText(start), DatumText(ende), meldungen, TestUhr());
+        // Recording the reasons changes no choice and no draw.
+        ZaehlenderZufall zufallOhne(seed);
+        PlanGenerator genOhne(ohne, zufallOhne);
+        genOhne.GruendeAufzeichnen = false;
+        ASSERT_EQ(genOhne.BtnErstellen_Click(DatumText(start), DatumText(ende), meldungen, TestUhr()), ergebnis);
+        ASSERT_TRUE(genOhne.LeerePlaetze() == nullptr && gen.LeerePlaetze());
+        EXPECT_EQ(zufallOhne.gezogen, zufall.gezogen);
+        EXPECT_EQ(ohne.Plan.size(), d.Plan.size());
+        for (std::size_t e = 0; e < std::min(ohne.Plan.size(), d.Plan.size()); ++e)
+            ASSERT_TRUE(ohne.Plan[e].Name == d.Plan[e].Name && ohne.Plan[e].Vorname == d.Plan[e].Vorname) << e;
+        EXPECT_TRUE(ohne.Einsaetze == d.Einsaetze && ohne.Sperre == d.Sperre);
+
+        std::size_t aufgezeichnet = 0;
         int gescheitert = -1;
         for (int e = 0; e < d.AnzahlPlanEintraege && gescheitert < 0; ++e) {
             const PlanEintrag &p = d.Plan[std::size_t(e)];
+            std::vector<int> imDienst;
             for (int k = 0; k < p.MiniAnz; ++k) {
                 std::vector<int> frei;
                 int wenigste = INT_MAX;
@@ -411,12 +457,19 @@ TEST(Eigenschaften, EveryChoiceEligibleFewestNoPlaceLeftEmptyAndFailuresWhereThe
                 if (gescheitert >= 0 || p.Vorname[k].isEmpty()) {
                     ASSERT_TRUE(gescheitert >= 0 || frei.empty()) << "entry " << e << " place " << k;
                     ASSERT_EQ(std::count(p.Vorname.begin() + k, p.Vorname.end(), QString()), MaxPlaetze - k);
-                    leer += gescheitert < 0;
+                    if (gescheitert < 0) {
+                        ++leer;
+                        const std::vector<LeererPlatz> &l = *gen.LeerePlaetze();
+                        ASSERT_LT(aufgezeichnet, l.size());
+                        EXPECT_TRUE(l[aufgezeichnet].eintrag == e && l[aufgezeichnet].platz == k);
+                        EXPECT_EQ(l[aufgezeichnet++].gruende, ErwarteteGruende(nach, *LeseDatum(p.Datum), imDienst));
+                    }
                     break;
                 }
                 const int s = p.Vorname[k].mid(1).toInt();
                 ASSERT_TRUE(std::count(frei.begin(), frei.end(), s) && nach.Einsaetze[std::size_t(s)] == wenigste)
                     << "entry " << e << " place " << k;
+                imDienst.push_back(s);
                 ++nach.Einsaetze[std::size_t(s)];
                 nach.Sperre[std::size_t(s)] = int16_t(nach.Intervall + 1);
                 ++plaetze;
@@ -424,6 +477,7 @@ TEST(Eigenschaften, EveryChoiceEligibleFewestNoPlaceLeftEmptyAndFailuresWhereThe
             for (int16_t &s : nach.Sperre)
                 s = int16_t(gescheitert < 0 ? std::max(0, s - 1) : s);
         }
+        EXPECT_EQ(aufgezeichnet, gen.LeerePlaetze()->size());
         ASSERT_EQ(ergebnis, gescheitert < 0 ? Ergebnis::Fertig : Ergebnis::Fehler);
         ASSERT_TRUE(gescheitert < 0 || gescheitert == d.AnzahlPlanEintraege - 1);
         fehler += gescheitert >= 0;

@@ -112,10 +112,10 @@ QString Zustand(FormMinis &f);
 // Zustand at start, while a page is edited, with servers, with servers and a plan.
 inline const QString ZustandStart = QStringLiteral(
     "Speichern SpeichernUnter AdressenSpeichern PlanSpeichern AdressTabelle Drucken PdfSpeichern "
-    "KalenderExportieren TabelleSpeichern PlanAnzeigen PlanErstellen | Up Dis Dis Up Dis Up");
+    "KalenderExportieren TabelleSpeichern PlanAnzeigen Statistik PlanErstellen | Up Dis Dis Up Dis Up");
 inline const QString ZustandBearbeitung = QStringLiteral(
     "Laden Speichern SpeichernUnter AdressenSpeichern PlanSpeichern AdressTabelle Drucken PdfSpeichern "
     "KalenderExportieren TabelleSpeichern ProgrammBeenden Liste Termine MinisImportieren PlanAnzeigen "
-    "PlanErstellen Einstellungen | Dis Dis Dis Dis Dis Up");
-inline const QString ZustandMitMinis = QStringLiteral("PlanAnzeigen | Up Up Up Up Dis Up");
+    "Statistik PlanErstellen Einstellungen | Dis Dis Dis Dis Dis Up");
+inline const QString ZustandMitMinis = QStringLiteral("PlanAnzeigen Statistik | Up Up Up Up Dis Up");
 inline const QString ZustandMitPlan = QStringLiteral("| Up Up Up Up Up Up");

@@ -65,8 +65,11 @@ private slots:
         waehle("MnuPlanErstellen", "FramePlan");
         tipp("TxtStartDatum", "5.12.26");
         tipp("TxtEndDatum", "27.12.2026");
+        t->meldungen.antworte(Antwort::Nein);   // the statistics window has its own test
         klick("BtnErstellen");
-        QVERIFY(!seite->isVisible() && d().Geaendert && menueAn() && t->meldungen.gezeigt().empty());
+        QVERIFY(!seite->isVisible() && d().Geaendert && menueAn());
+        QCOMPARE(t->meldungen.texte(), QStringList{"Es konnten 5 Plätze nicht besetzt werden. Statistik anzeigen?"});
+        t->meldungen.leeren();
         QCOMPARE(d().AnzahlPlanEintraege, int16_t(9));
 
         // The plan view shows the lines of the plan text.

@@ -62,7 +62,7 @@ void TestFormMinis::startzustand()
                               "~&Adressliste als Tabelle speichern ... | - | ~&Drucken ... | "
                               "~Als PD&F speichern ... | ~&Kalender exportieren ... | ~Plan als &Tabelle speichern ... | - | "
                               "Programm &beenden",
-                              "&Bearbeiten: &Liste ... | &Termine ... | Minis &importieren ...", "~An&sicht: Plan &anzeigen",
+                              "&Bearbeiten: &Liste ... | &Termine ... | Minis &importieren ...", "~An&sicht: Plan &anzeigen | &Statistik ...",
                               "~&Ausführen: &Plan erstellen ...", "&Optionen: Einstellungen ...",
                               "&Hilfe: I&nhalt - F1 | Hilfe &zur Hilfe | - | &Info"};
     QStringList ist, doppelt;
