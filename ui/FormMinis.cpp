@@ -328,11 +328,14 @@ QWidget *FormMinis::baueUebersicht(QWidget *eltern)
                                {"LabMinis", "Minis:"},
                                {"LabAusnahmen", "Ausnahmen/Feiertage:"},
                                {"LabPlan", "Plan:"},
+                               {"LabDienste", "Gottesdienste:"},
                                {"LabAenderungen", "Ungespeicherte Änderungen:"}};
     for (const auto &zeile : zeilen) {
         auto *wert = new QLabel(rahmen);
         wert->setObjectName(QString::fromLatin1(zeile[0]));
-        wert->setFont(QFont());   // the values in the normal weight, the window's captions bold
+        QFont schrift = wert->font();   // the values in the normal weight, the window's captions bold
+        schrift.setBold(false);
+        wert->setFont(schrift);
         wert->setTextFormat(Qt::PlainText);
         formular->addRow(QString::fromUtf8(zeile[1]), wert);
     }
@@ -370,10 +373,9 @@ void FormMinis::aktualisiereUebersicht()
     setze("LabAusnahmen", QString::number(m_daten.AnzahlAusnahmen));
     const int dienste = std::clamp<int>(m_daten.AnzahlPlanEintraege, 0, int(m_daten.Plan.size()));
     setze("LabPlan", dienste == 0 ? QStringLiteral("keiner")
-                                  : QStringLiteral("%1 bis %2, %3 Gottesdienste, %4 Plätze leer")
-                                        .arg(m_daten.Plan[0].Datum, m_daten.Plan[std::size_t(dienste - 1)].Datum)
-                                        .arg(dienste)
-                                        .arg(AnzahlLeererPlaetze(m_daten)));
+                                  : m_daten.Plan[0].Datum + QStringLiteral(" bis ")
+                                        + m_daten.Plan[std::size_t(dienste - 1)].Datum);
+    setze("LabDienste", QStringLiteral("%1, leere Plätze: %2").arg(dienste).arg(AnzahlLeererPlaetze(m_daten)));
     setze("LabAenderungen", m_daten.Geaendert ? QStringLiteral("ja") : QStringLiteral("nein"));
 }
 

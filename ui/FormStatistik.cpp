@@ -11,6 +11,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCollator>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -72,6 +73,25 @@ private:
     QStringList m_spalten;
 };
 
+// Names in German order (Bäumler before Brandstätter), whatever the system's locale.
+class Sortierer : public QSortFilterProxyModel
+{
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool lessThan(const QModelIndex &links, const QModelIndex &rechts) const override
+    {
+        const QVariant a = links.data(sortRole()), b = rechts.data(sortRole());
+        if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString)
+            return m_vergleich.compare(a.toString(), b.toString()) < 0;
+        return QSortFilterProxyModel::lessThan(links, rechts);
+    }
+
+private:
+    QCollator m_vergleich{QLocale(QLocale::German, QLocale::Germany)};
+};
+
 // Strg+C copies the selected rows, headed by the column names, as tab-separated lines.
 class KopierTabelle : public QTableView
 {
@@ -108,10 +128,9 @@ QTableView *NeueTabelle(const QString &name, std::vector<MiniStatistik> zeilen, 
 {
     auto *tabelle = new KopierTabelle(eltern);
     tabelle->setObjectName(name);
-    auto *sortierer = new QSortFilterProxyModel(tabelle);
+    auto *sortierer = new Sortierer(tabelle);
     sortierer->setSourceModel(new StatistikModell(std::move(zeilen), sortierer));
     sortierer->setSortRole(Qt::UserRole);
-    sortierer->setSortLocaleAware(true);
     tabelle->setModel(sortierer);
     tabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabelle->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -52,6 +52,9 @@ FramePlan::FramePlan(const InitMini &daten, Meldungen &meldungen, Hauptfenster &
     m_listEngpaesse = new QListWidget(this);
     m_listEngpaesse->setObjectName(QStringLiteral("ListEngpaesse"));
     m_listEngpaesse->setFixedHeight(4 * m_listEngpaesse->fontMetrics().height() + 12);
+    m_listEngpaesse->setMinimumWidth(m_listEngpaesse->fontMetrics().horizontalAdvance(
+                                         QStringLiteral("Donnerstag, den 00.00.0000, 10.00 Uhr: 40 Plätze, 40 verfügbar"))
+                                     + 24);
     labEngpaesse->setBuddy(m_listEngpaesse);
 
     auto *raster = new QGridLayout(this);

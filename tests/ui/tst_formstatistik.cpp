@@ -126,7 +126,7 @@ private slots:
         f->Daten().Dateiname = t.pfad("plan.prd");
         QVERIFY(f->Laden());
         auto text = [&f](const char *name) { return f->findChild<QLabel *>(name)->text(); };
-        QTRY_COMPARE(text("LabPlan"), QString("01.01.2027 bis 02.01.2027, 2 Gottesdienste, 1 Plätze leer"));
+        QTRY_COMPARE(text("LabPlan") + '|' + text("LabDienste"), QString("01.01.2027 bis 02.01.2027|2, leere Plätze: 1"));
         QCOMPARE(text("LabDatei") + '|' + text("LabMinis") + '|' + text("LabAusnahmen") + '|' + text("LabAenderungen"),
                  t.pfad("plan.prd") + "|2, davon 1 „nicht einteilen“|0|nein");
 
