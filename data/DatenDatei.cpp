@@ -3,9 +3,9 @@
 #include "data/Cp1252.h"
 #include "data/InitMini.h"
 #include "data/Meldungen.h"
+#include "data/SicheresSchreiben.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstring>
@@ -399,18 +399,7 @@ bool SchreibeDatei(const QString &pfad, const InitMini &daten, QString *fehler)
     QByteArray inhalt;
     if (!SchreibeDaten(daten, inhalt, fehler))
         return false;
-
-    QSaveFile datei(pfad);
-    datei.setDirectWriteFallback(false);
-    const bool ok = datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size() && datei.flush()
-                    && datei.commit();
-    if (!ok) {
-        if (fehler)
-            *fehler = datei.errorString();
-        datei.cancelWriting();
-        return false;
-    }
-    return true;
+    return SchreibeSicher(pfad, inhalt, fehler);
 }
 
 bool Laden(InitMini &d, Meldungen &meldungen)
