@@ -2,6 +2,7 @@
 
 #include "data/DatenDatei.h"
 #include "data/InitMini.h"
+#include "data/Wiederherstellung.h"
 #include "plan/PlanGenerator.h"
 #include "ui/Hauptfenster.h"
 #include "ui/Umgebung.h"
@@ -9,6 +10,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class FrameGodi;
@@ -17,8 +19,10 @@ class FramePlan;
 class QAction;
 class QLabel;
 class QMenu;
+class QMimeData;
 class QTimer;
 class Werkzeugknopf;
+class ZuletztGeoeffnet;
 
 // The main window: menu tree, toolbar, clock, the three editing frames and the file commands.
 // It owns the shared data of the run.
@@ -35,6 +39,17 @@ public:
 
     void MenueAktivieren() override;
     void MenueDeaktivieren() override;
+    // Writes unsaved changes into the recovery copy, or removes the copy when there are none.
+    void Zwischensichern() override;
+
+    // The start after the info window has appeared: offers the changes a crashed run left
+    // behind, then opens datei (a path as typed on the command line; empty: none).
+    void Start(const QString &datei);
+
+    // "Datei öffnen" with this file instead of the browser's choice: the question about unsaved
+    // changes, then the same messages and title. Abgebrochen: saving the current changes failed.
+    enum class Oeffnen { Geoeffnet, Fehlgeschlagen, Abgebrochen };
+    Oeffnen OeffneDatei(const QString &pfad);
 
     // The data file procedures with their window parts: the pages' reset, the title, the menus,
     // the toolbar image while writing.
@@ -67,6 +82,8 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void baueMenues();
@@ -76,6 +93,10 @@ private:
     void zeigeUhrzeit();
     bool BeendenBestaetigt();
     void Beenden();
+    void SitzungBeenden();
+    void DatenUebernommen();
+    void BieteWiederherstellungAn();
+    QString abgelegteDatei(const QMimeData *daten) const;
     void Drucken();
     void AlsPdfSpeichern();
     void setzeMenueaktion(const QString &name, bool an);
@@ -92,5 +113,8 @@ private:
     FrameGodi *m_frameGodi = nullptr;
     FramePlan *m_framePlan = nullptr;
     QObject *m_hilfeTaste = nullptr;
+    QTimer *m_timerSicherung = nullptr;
+    Wiederherstellung m_wiederherstellung;
+    std::unique_ptr<ZuletztGeoeffnet> m_zuletzt;
     bool m_beendet = false;
 };

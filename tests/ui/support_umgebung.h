@@ -30,6 +30,17 @@ private:
     QString m_datei;
 };
 
+// The user's configuration and data folders in a temporary folder of their own, so that no test
+// reads or changes the settings and recovery copies of the user running it.
+struct Benutzerordner {
+    Benutzerordner()
+    {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(wurzel.filePath("config")));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(wurzel.filePath("daten")));
+    }
+    QTemporaryDir wurzel;
+};
+
 // Scripted seams and a temporary folder standing for the program's folder.
 struct Testumgebung {
     TestMeldungen meldungen;
@@ -39,6 +50,7 @@ struct Testumgebung {
     QTemporaryDir ordner;
     Umgebung umgebung() { return Umgebung{meldungen, uhr, zufall, hilfe, ordner.path()}; }
     QString pfad(const QString &name) const { return ordner.filePath(name); }
+    Benutzerordner benutzer;
 };
 
 // A fresh, shown and active main window.
