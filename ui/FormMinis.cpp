@@ -556,12 +556,14 @@ void FormMinis::Zwischensichern()
 
 void FormMinis::Start(const QString &datei)
 {
-    BieteWiederherstellungAn();
-    if (!datei.isEmpty())
-        OeffneDatei(QDir::toNativeSeparators(QFileInfo(datei).absoluteFilePath()));
+    // Restored changes of the file named are that file already open, with the changes.
+    const bool wiederhergestellt = BieteWiederherstellungAn();
+    if (datei.isEmpty() || (wiederhergestellt && QFileInfo(datei) == QFileInfo(m_daten.Dateiname)))
+        return;
+    OeffneDatei(QDir::toNativeSeparators(QFileInfo(datei).absoluteFilePath()));
 }
 
-void FormMinis::BieteWiederherstellungAn()
+bool FormMinis::BieteWiederherstellungAn()
 {
     while (const std::optional<Wiederherstellung::Stand> stand = m_wiederherstellung.NaechsterFund()) {
         const Antwort a = m_umgebung.meldungen.zeige(
@@ -577,9 +579,10 @@ void FormMinis::BieteWiederherstellungAn()
             m_daten.Dateiname = stand->dateiname;
             m_daten.Geaendert = true;
             DatenUebernommen();
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 FormMinis::Oeffnen FormMinis::OeffneDatei(const QString &pfad)

@@ -43,7 +43,8 @@ public:
     void Zwischensichern() override;
 
     // The start after the info window has appeared: offers the changes a crashed run left
-    // behind, then opens datei (a path as typed on the command line; empty: none).
+    // behind, then opens datei (a path as typed on the command line; empty: none) unless the
+    // restored changes are those of datei.
     void Start(const QString &datei);
 
     // "Datei öffnen" with this file instead of the browser's choice: the question about unsaved
@@ -95,7 +96,7 @@ private:
     void Beenden();
     void SitzungBeenden();
     void DatenUebernommen();
-    void BieteWiederherstellungAn();
+    bool BieteWiederherstellungAn();
     QString abgelegteDatei(const QMimeData *daten) const;
     void Drucken();
     void AlsPdfSpeichern();

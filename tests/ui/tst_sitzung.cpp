@@ -275,7 +275,7 @@ void TestSitzung::sicherungskopieOeffnen()
 }
 
 // Killed with unsaved changes: the next start offers them (never those of a program still
-// running); Ja loads them as unsaved changes of their file, Nein drops them.
+// running); Ja loads them as unsaved changes of their file, Nein drops them and the file opens.
 void TestSitzung::wiederherstellungNachAbsturz()
 {
     Testumgebung t;
@@ -296,17 +296,17 @@ void TestSitzung::wiederherstellungNachAbsturz()
         kind.kill();
         QVERIFY(kind.waitForFinished());
 
+        // Started again from the desktop with the same file: restored, it is open already.
         t.meldungen.antworte(antwort);
         auto f = NeuesHauptfenster(t);
-        f->Start(QString());
+        f->Start(datei);
         QCOMPARE(Gezeigt(t), QStringList{"Ungesicherte Änderungen: Es gibt ungesicherte Änderungen vom "
                                            "03.02.2027 14:05 an " + datei + ". Sollen sie wiederhergestellt werden?"});
         t.meldungen.leeren();
         const bool ja = antwort == Antwort::Ja;
-        QCOMPARE(f->Daten().Dateiname, ja ? datei : StandardDateiname());
-        QCOMPARE(f->windowTitle(), Titel(f->Daten().Dateiname));
+        QCOMPARE(f->windowTitle(), Titel(datei));
         QVERIFY(f->Daten().Geaendert == ja && f->Daten().AnzahlPlanEintraege == (ja ? plaene : 0));
-        QCOMPARE(Zustand(*f), ja ? ZustandMitPlan : ZustandStart);
+        QCOMPARE(Zustand(*f), ja ? ZustandMitPlan : ZustandMitMinis);
         QCOMPARE(Kopien().size(), ja ? 1 : 0);
 
         // A clean end, also without saving, leaves nothing to offer.
