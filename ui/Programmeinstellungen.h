@@ -14,5 +14,6 @@ inline QString Programmeinstellungen()
 // Where the copies of unsaved changes lie (see Wiederherstellung).
 inline QString Wiederherstellungsordner()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/wiederherstellung");
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+           QStringLiteral("/wiederherstellung");
 }

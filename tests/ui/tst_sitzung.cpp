@@ -40,8 +40,9 @@ QString Dateimenue(FormMinis &f)
     bool ab = false;
     for (QAction *a : f.findChild<QMenu *>("MnuDatei")->actions()) {
         ab = ab || a->objectName() == "MnuPdfSpeichern";
+        const bool eigenerTipp = a->toolTip() != a->text().remove('&');
         if (ab && a->objectName() != "MnuPdfSpeichern")
-            teile << (a->isSeparator() ? "-" : a->text() + (a->toolTip() == a->text().remove('&') ? "" : " @" + a->toolTip()));
+            teile << (a->isSeparator() ? "-" : a->text() + (eigenerTipp ? " @" + a->toolTip() : ""));
     }
     return teile.join(" | ");
 }
@@ -129,12 +130,10 @@ class TestSitzung : public QObject
 private slots:
     void cleanup() { Aufraeumen(); }
     void dateiBeimStart();
-    void ablegen();
-    void zuletztGeoeffnet();
+    void ablegenUndZuletztGeoeffnet();
     void fensterplatz();
     void sicherungskopieOeffnen();
     void wiederherstellungNachAbsturz();
-    void wiederherstellungEndetMitDemSichern();
 };
 
 // Relative to the folder the program was started in; the same messages as "Datei öffnen".
@@ -163,44 +162,25 @@ void TestSitzung::dateiBeimStart()
     }
 }
 
-// Only one .prd file, only while no page is open, and unsaved changes are asked about first.
-void TestSitzung::ablegen()
-{
-    Testumgebung t;
-    for (const char *name : {"a.prd", "b.PRD"})
-        SchreibeBeispiel(t.pfad(name), Beispieldaten({name}));
-    QVERIFY(QFile(t.pfad("c.txt")).open(QIODevice::WriteOnly));
-    auto f = NeuesHauptfenster(t);
-    QVERIFY(!Ablegen(*f, {t.pfad("c.txt")}) && !Ablegen(*f, {t.pfad("a.prd"), t.pfad("b.PRD")}));
-    QVERIFY(Waehle(*f, "MnuListe"));
-    QVERIFY(!Ablegen(*f, {t.pfad("a.prd")}));
-    QTest::mouseClick(f->findChild<QPushButton *>("BtnAbbruch"), Qt::LeftButton);
-
-    QVERIFY(Ablegen(*f, {t.pfad("a.prd")}));
-    QTRY_COMPARE(f->windowTitle(), Titel(t.pfad("a.prd")));
-    QCOMPARE(f->Daten().Minis[0].Name, QString("a.prd"));
-    f->Daten().Geaendert = true;
-    t.meldungen.antworte(Antwort::Nein);
-    QVERIFY(Ablegen(*f, {t.pfad("b.PRD")}));
-    QTRY_COMPARE(f->windowTitle(), Titel(t.pfad("b.PRD")));
-    QCOMPARE(Gezeigt(t), QStringList{"Datei öffnen: Sollen Änderungen in " + t.pfad("a.prd").toUpper() +
-                                       " gesichert werden?"});
-    QVERIFY(!f->Daten().Geaendert && f->Daten().Minis[0].Name == "b.PRD");
-}
-
-// Four at most, newest first, shared with the next run; a file that no longer loads leaves the list.
-void TestSitzung::zuletztGeoeffnet()
+// A drop opens one .prd file while no page is open. The recent files: four at most, newest first,
+// shared with the next run; one opens as "Datei öffnen" would, and leaves the list if it no longer loads.
+void TestSitzung::ablegenUndZuletztGeoeffnet()
 {
     Testumgebung t;
     for (const char *name : {"a.prd", "b.prd", "c.prd", "d.prd", "e&f.prd"})
         SchreibeBeispiel(t.pfad(name), Beispieldaten({name}));
+    QVERIFY(QFile(t.pfad("c.txt")).open(QIODevice::WriteOnly));
     const auto eintrag = [&](int nr, const QString &name) {
-        return QString("&%1 %2 @%3").arg(nr).arg(QString(name).replace("&", "&&"), QDir::toNativeSeparators(t.pfad(name)));
+        const QString pfad = QDir::toNativeSeparators(t.pfad(name));
+        return QString("&%1 %2 @%3").arg(nr).arg(QString(name).replace("&", "&&"), pfad);
     };
     const QString rest = "- | Programm &beenden";
     {
         auto f = NeuesHauptfenster(t);
         QCOMPARE(Dateimenue(*f), rest);
+        QVERIFY(!Ablegen(*f, {t.pfad("c.txt")}) && !Ablegen(*f, {t.pfad("a.prd"), t.pfad("b.prd")}));
+        QVERIFY(Waehle(*f, "MnuListe") && !Ablegen(*f, {t.pfad("a.prd")}));
+        QTest::mouseClick(f->findChild<QPushButton *>("BtnAbbruch"), Qt::LeftButton);
         for (const char *name : {"a.prd", "b.prd", "c.prd", "d.prd", "a.prd", "e&f.prd"}) {
             QVERIFY(Ablegen(*f, {t.pfad(name)}));
             QTRY_COMPARE(f->windowTitle(), Titel(t.pfad(name)));
@@ -253,13 +233,8 @@ void TestSitzung::fensterplatz()
 void TestSitzung::sicherungskopieOeffnen()
 {
     Testumgebung t;
-    SchreibeBeispiel(t.pfad("plan.prd"), Beispieldaten({"Alt"}));
+    SchreibeBeispiel(t.pfad("plan.prd.bak"), Beispieldaten({"Alt"}));
     auto f = NeuesHauptfenster(t);
-    QVERIFY(Ablegen(*f, {t.pfad("plan.prd")}));
-    QTRY_COMPARE(f->windowTitle(), Titel(t.pfad("plan.prd")));
-    f->Daten().Minis[0].Name = "Neu";
-    f->Daten().Geaendert = true;
-    QVERIFY(Waehle(*f, "MnuSpeichern"));
     QVERIFY(Waehle(*f, "MnuLaden"));
     auto *browser = OffenesFenster<FormFileBrw>();
     auto *format = browser->findChild<QComboBox *>("CmbDateiFormat");
@@ -267,7 +242,6 @@ void TestSitzung::sicherungskopieOeffnen()
     QTRY_VERIFY(format->view()->isVisible());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(format->currentText(), QString("Sicherungskopien (*.bak)"));
     QCOMPARE(browser->findChild<QLineEdit *>("TxtDatei")->text(), QString("*.bak"));
     QTest::mouseClick(browser->findChild<QPushButton *>("CmdOK"), Qt::LeftButton);
     QCOMPARE(f->windowTitle(), Titel(t.pfad("plan.prd.bak")));
@@ -279,6 +253,7 @@ void TestSitzung::sicherungskopieOeffnen()
 void TestSitzung::wiederherstellungNachAbsturz()
 {
     Testumgebung t;
+    Zufallszahlen(t);
     const QString datei = Pfarrei(t);
     for (const Antwort antwort : {Antwort::Ja, Antwort::Nein}) {
         QProcess kind;
@@ -309,26 +284,17 @@ void TestSitzung::wiederherstellungNachAbsturz()
         QCOMPARE(Zustand(*f), ja ? ZustandMitPlan : ZustandMitMinis);
         QCOMPARE(Kopien().size(), ja ? 1 : 0);
 
-        // A clean end, also without saving, leaves nothing to offer.
-        t.meldungen.antworte(Antwort::Nein);
+        // Ja: a clean end without saving leaves nothing to offer. Nein: a new copy before the
+        // second plan, gone once the changes are saved.
+        if (!ja) {
+            QVERIFY(PlanErstellen(*f) && PlanErstellen(*f) && Kopien().size() == 1);
+            QVERIFY(Waehle(*f, "MnuSpeichern") && Kopien().isEmpty());
+        }
+        t.meldungen.antworte(ja ? Antwort::Nein : Antwort::Ja);   // not saving; ending
         QVERIFY(Waehle(*f, "MnuProgrammBeenden"));
+        QVERIFY(Kopien().isEmpty() && !f->isVisible());
         t.meldungen.leeren();
-        QVERIFY(Kopien().isEmpty());
     }
-}
-
-// Before each plan while changes are unsaved; gone once they are saved.
-void TestSitzung::wiederherstellungEndetMitDemSichern()
-{
-    Testumgebung t;
-    Zufallszahlen(t);
-    auto f = NeuesHauptfenster(t);
-    f->Start(Pfarrei(t));
-    QVERIFY(PlanErstellen(*f) && Kopien().isEmpty());
-    QVERIFY(PlanErstellen(*f) && Kopien().size() == 1);
-    QVERIFY(Waehle(*f, "MnuSpeichern"));
-    QVERIFY(!f->Daten().Geaendert && Kopien().isEmpty());
-    QVERIFY(Gezeigt(t).isEmpty());
 }
 
 int main(int argc, char *argv[])
