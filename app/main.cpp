@@ -1,10 +1,12 @@
 #include "data/Uhr.h"
 #include "plan/Zufall.h"
+#include "ui/Dateiwahl.h"
 #include "ui/FormInfo.h"
 #include "ui/FormMinis.h"
 #include "ui/Hilfe.h"
 #include "ui/Programmaufruf.h"
 #include "ui/QtMeldungen.h"
+#include "ui/Uebersetzung.h"
 #include "ui/Umgebung.h"
 
 #include <QApplication>
@@ -26,12 +28,14 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("de.pradilon.Pradilon"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("de.pradilon.Pradilon")));
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
+    LadeQtUebersetzung();
 
     QtMeldungen meldungen;
     SystemUhr uhr;
     StandardZufall zufall;
     HilfeFenster hilfe;
-    const Umgebung umgebung{meldungen, uhr, zufall, hilfe, QApplication::applicationDirPath()};
+    QtDateiwahl dateiwahl;
+    const Umgebung umgebung{meldungen, uhr, zufall, hilfe, dateiwahl, QApplication::applicationDirPath()};
 
     FormMinis haupt(umgebung);
     QObject::connect(&haupt, &FormMinis::ProgrammEnde, &app, &QApplication::quit, Qt::QueuedConnection);

@@ -4,8 +4,8 @@
 #include "data/Datum.h"
 #include "data/InitMini.h"
 #include "data/Meldungen.h"
+#include "data/SicheresSchreiben.h"
 
-#include <QSaveFile>
 
 #include <algorithm>
 #include <functional>
@@ -99,14 +99,7 @@ bool SchreibeTextDatei(const QString &pfad, const QStringList &zeilen, QString *
         }
         bytes += "\r\n";
     }
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(bytes) != bytes.size() || !datei.commit()) {
-        if (fehler)
-            *fehler = datei.errorString();
-        datei.cancelWriting();
-        return false;
-    }
-    return true;
+    return SchreibeSicher(pfad, bytes, fehler);
 }
 
 ExportErgebnis PlanAlsTextSpeichern(const InitMini &d, Meldungen &meldungen)

@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, and only those that are missing,
 # so that a second run costs nothing.
-#   deps.sh build   - compiler, CMake, Qt 6
-#   deps.sh test    - the above plus test tools (GoogleTest, Benchmark, poppler, fonts, Xvfb, CUPS)
+#   deps.sh build   - compiler, CMake, Qt 6 with its German texts
+#   deps.sh test    - the above plus test tools (GoogleTest, Benchmark, poppler, fonts, Xvfb and
+#                     xdotool, CUPS)
 #   deps.sh paket   - the build's plus what the Debian package needs (dpkg-shlibdeps)
 set -euo pipefail
 
-want=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev)
+want=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n)
 if [ "${1:-build}" = test ]; then
   want+=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils fonts-dejavu-core xvfb xauth
-         cups printer-driver-cups-pdf)
+         xdotool x11-utils x11-xkb-utils imagemagick cups printer-driver-cups-pdf)
   # The package test: building the .deb, and the validators of what it installs.
-  want+=(dpkg-dev desktop-file-utils appstream libxml2-utils shared-mime-info xdotool imagemagick)
+  want+=(dpkg-dev desktop-file-utils appstream libxml2-utils shared-mime-info)
 fi
 # The icon's PNG sizes and the man pages are made by the build.
 want+=(librsvg2-bin help2man)

@@ -4,9 +4,12 @@
 #include "output/Druckauftrag.h"
 #include "output/Drucker.h"
 #include "output/qt/QtDrucker.h"
+#include "ui/Dateiwahl.h"
+#include "ui/Ersetzen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -61,9 +64,9 @@ void SetzeDruckerQuelle(DruckerQuelle *quelle)
 }
 
 FormDrucken::FormDrucken(const InitMini &daten, Meldungen &meldungen, const Uhr &uhr, std::unique_ptr<Drucker> drucker,
-                         std::optional<QString> pdfPfad, QWidget *parent)
+                         std::optional<QString> pdfPfad, Dateiwahl *dateiwahl, QWidget *parent)
     : QDialog(parent), m_daten(daten), m_meldungen(meldungen), m_uhr(uhr), m_drucker(std::move(drucker)),
-      m_pdfPfad(std::move(pdfPfad))
+      m_pdfPfad(std::move(pdfPfad)), m_dateiwahl(dateiwahl)
 {
     setObjectName(QStringLiteral("FormDrucken"));
     setWindowTitle(QStringLiteral("Drucken"));
@@ -78,6 +81,9 @@ FormDrucken::FormDrucken(const InitMini &daten, Meldungen &meldungen, const Uhr 
     // Enter appends by its own rule, and a typed size must stay as typed, not completed.
     m_cmbSchriftgroesse->setInsertPolicy(QComboBox::NoInsert);
     m_cmbSchriftgroesse->setCompleter(nullptr);
+    // Keys reach the focused combo box, which passes them to its line edit by a direct call:
+    // Enter is caught on both.
+    m_cmbSchriftgroesse->installEventFilter(this);
     m_cmbSchriftgroesse->lineEdit()->installEventFilter(this);
 
     auto *raster = new QGridLayout(einstellungen);
@@ -143,12 +149,13 @@ FormDrucken::FormDrucken(const InitMini &daten, Meldungen &meldungen, const Uhr 
 FormDrucken::~FormDrucken() = default;
 
 FormDrucken *FormDrucken::Laden(const InitMini &daten, Meldungen &meldungen, const Uhr &uhr,
-                                std::optional<QString> pdfPfad)
+                                std::optional<QString> pdfPfad, Dateiwahl *dateiwahl)
 {
     try {
         DruckerQuelle &quelle = AktuelleDruckerQuelle();
         auto drucker = pdfPfad ? quelle.pdfDrucker(*pdfPfad) : quelle.drucker();
-        auto dialog = std::make_unique<FormDrucken>(daten, meldungen, uhr, std::move(drucker), std::move(pdfPfad));
+        auto dialog = std::make_unique<FormDrucken>(daten, meldungen, uhr, std::move(drucker), std::move(pdfPfad),
+                                                    dateiwahl);
         if (dialog->FormLoad())
             return dialog.release();
     } catch (const std::exception &) {
@@ -217,7 +224,8 @@ void FormDrucken::FormActivate()
 
 bool FormDrucken::eventFilter(QObject *objekt, QEvent *event)
 {
-    if (objekt == m_cmbSchriftgroesse->lineEdit() && event->type() == QEvent::KeyPress) {
+    if ((objekt == m_cmbSchriftgroesse || objekt == m_cmbSchriftgroesse->lineEdit())
+        && event->type() == QEvent::KeyPress) {
         const int taste = static_cast<QKeyEvent *>(event)->key();
         if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
             CmbSchriftgroesse_KeyDown(TastenCodeEnter);
@@ -267,16 +275,32 @@ void FormDrucken::WasDrucken()
     }
 }
 
-bool FormDrucken::PdfBestaetigt()
+bool FormDrucken::WaehlePdfDatei()
 {
-    return m_meldungen.zeige(QStringLiteral("Druckausgabe wird unter ") + *m_pdfPfad + QStringLiteral(" gespeichert"),
-                             Knoepfe::OKAbbrechen, Symbol::Keins, QStringLiteral("Als PDF speichern")) == Antwort::OK;
+    const QString titel = QStringLiteral("Als PDF speichern");
+    const std::optional<QString> pfad =
+        m_dateiwahl ? m_dateiwahl->speichern(this, titel, *m_pdfPfad, QStringLiteral("PDF-Dateien (*.pdf)"))
+                    : m_pdfPfad;
+    if (!pfad || !ErsetzenErlaubt(*pfad, m_meldungen))
+        return false;
+    if (QDir::toNativeSeparators(*pfad) != QDir::toNativeSeparators(*m_pdfPfad)) {
+        try {
+            auto drucker = AktuelleDruckerQuelle().pdfDrucker(*pfad);
+            drucker->waehleDrucker(0);
+            m_drucker = std::move(drucker);
+        } catch (const std::exception &) {
+            MeldeKeinDrucker();
+            return false;
+        }
+        m_pdfPfad = *pfad;
+    }
+    return true;
 }
 
 void FormDrucken::BtnOK_Click()
 {
-    // Cancelling the question returns to the dialog, whose settings are still wanted.
-    if (m_pdfPfad && !PdfBestaetigt())
+    // Cancelling the choice returns to the dialog, whose settings are still wanted.
+    if (m_pdfPfad && !WaehlePdfDatei())
         return;
     m_btnOK->setEnabled(false);
     m_btnAbbruch->setEnabled(false);

@@ -7,6 +7,7 @@
 #include <optional>
 
 struct InitMini;
+class Dateiwahl;
 class Drucker;
 class Meldungen;
 class Uhr;
@@ -30,20 +31,21 @@ DruckerQuelle &AktuelleDruckerQuelle();
 void SetzeDruckerQuelle(DruckerQuelle *quelle);
 
 // "Drucken": printer, font, size, spacing and the documents; OK runs the print job and closes.
-// In PDF mode the printer list holds only "PDF-Datei" and OK writes the document to a file
-// after asking.
+// In PDF mode the printer list holds only "PDF-Datei"; OK lets the user name the file (PLAN.PDF
+// beside the data file at first) and writes the document there.
 class FormDrucken : public QDialog
 {
     Q_OBJECT
 public:
     FormDrucken(const InitMini &daten, Meldungen &meldungen, const Uhr &uhr, std::unique_ptr<Drucker> drucker,
-                std::optional<QString> pdfPfad = std::nullopt, QWidget *parent = nullptr);
+                std::optional<QString> pdfPfad = std::nullopt, Dateiwahl *dateiwahl = nullptr,
+                QWidget *parent = nullptr);
     ~FormDrucken() override;
 
     // A loaded dialog from the current printer source, or nullptr when loading failed (the
     // message has been shown). pdfPfad chooses the PDF mode.
     static FormDrucken *Laden(const InitMini &daten, Meldungen &meldungen, const Uhr &uhr,
-                              std::optional<QString> pdfPfad = std::nullopt);
+                              std::optional<QString> pdfPfad = std::nullopt, Dateiwahl *dateiwahl = nullptr);
 
     // Fills the lists from the printer. False after "Kein Drucker installiert!" when the printer
     // service fails; the dialog must then not be shown.
@@ -64,13 +66,14 @@ private:
     void BtnAbbruch_Click();
     void FuelleSchriften();
     void MeldeKeinDrucker();
-    [[nodiscard]] bool PdfBestaetigt();
+    [[nodiscard]] bool WaehlePdfDatei();
 
     const InitMini &m_daten;
     Meldungen &m_meldungen;
     const Uhr &m_uhr;
     std::unique_ptr<Drucker> m_drucker;
     std::optional<QString> m_pdfPfad;
+    Dateiwahl *m_dateiwahl;
 
     QComboBox *m_cmbDrucker;
     QComboBox *m_cmbSchriftart;

@@ -2,6 +2,7 @@
 
 #include "data/InitMini.h"
 #include "data/Meldungen.h"
+#include "ui/Ersetzen.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -89,6 +90,14 @@ private:
 
 } // namespace
 
+QString StartOrdner(const QString &dateiname, const QString &heimOrdner)
+{
+    const QFileInfo datei(QDir::fromNativeSeparators(dateiname));
+    if (datei.isAbsolute() && datei.dir().exists())
+        return QDir::cleanPath(datei.absolutePath());
+    return QDir::cleanPath(heimOrdner);
+}
+
 QStringList SystemLaufwerke()
 {
     QStringList wurzeln;
@@ -114,9 +123,9 @@ std::optional<QString> FindeDatei(const QString &ordner, const QString &name)
 }
 
 FormFileBrw::FormFileBrw(InitMini &daten, Meldungen &meldungen, DateiProzeduren prozeduren,
-                         const QString &programmOrdner, const QStringList &laufwerke, QWidget *parent)
+                         const QString &heimOrdner, const QStringList &laufwerke, QWidget *parent)
     : QDialog(parent), m_daten(daten), m_meldungen(meldungen), m_prozeduren(std::move(prozeduren)),
-      m_programmOrdner(QDir::cleanPath(programmOrdner)), m_laufwerke(laufwerke)
+      m_heimOrdner(heimOrdner), m_laufwerke(laufwerke)
 {
     setObjectName(QStringLiteral("FormFileBrw"));
     if (m_laufwerke.isEmpty())
@@ -213,6 +222,12 @@ FormFileBrw::FormFileBrw(InitMini &daten, Meldungen &meldungen, DateiProzeduren 
     connect(m_cmdOK, &QPushButton::clicked, this, &FormFileBrw::CmdOK_Click);
     connect(m_cmdAbbruch, &QPushButton::clicked, this, &QWidget::close);
     connect(m_fileList, &QListView::clicked, this, &FormFileBrw::FileList_Click);
+    // Moving through the list with the arrow keys chooses the file as a click does.
+    connect(m_fileList->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndexList gewaehlt = m_fileList->selectionModel()->selectedIndexes();
+        if (!gewaehlt.isEmpty())
+            FileList_Click(gewaehlt.front());
+    });
     connect(m_fileList, &QListView::doubleClicked, this, [this](const QModelIndex &) { CmdOK_Click(); });
     connect(m_dirList->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &aktuell) { DirList_Change(aktuell); });
@@ -269,13 +284,14 @@ bool FormFileBrw::eventFilter(QObject *objekt, QEvent *event)
 void FormFileBrw::FormActivate()
 {
     m_daten.AlterDateiname = m_daten.Dateiname;
-    const int laufwerk = laufwerkVon(m_programmOrdner);
+    const QString ordner = StartOrdner(m_daten.Dateiname, m_heimOrdner);
+    const int laufwerk = laufwerkVon(ordner);
     if (laufwerk != m_driveList->currentIndex()) {
         const QSignalBlocker sperre(m_driveList);
         m_driveList->setCurrentIndex(laufwerk);
         m_letztesGutesLaufwerk = laufwerk;
     }
-    oeffneOrdner(m_programmOrdner);
+    oeffneOrdner(ordner);
 }
 
 int FormFileBrw::laufwerkVon(const QString &ordner) const
@@ -392,8 +408,15 @@ void MeldeDateiUngueltig(Meldungen &meldungen)
 
 void FormFileBrw::CmdOK_Click()
 {
-    const QString trenner = istRoot(m_pfad) ? QString() : QStringLiteral("/");
-    const QString name = m_txtDatei->text();
+    // A full path typed into the name box counts as it stands, when its folder exists.
+    QString ordner = m_pfad;
+    QString name = m_txtDatei->text();
+    const QFileInfo getippt(QDir::fromNativeSeparators(name));
+    if (getippt.isAbsolute() && getippt.dir().exists() && !getippt.fileName().isEmpty()) {
+        ordner = QDir::cleanPath(getippt.absolutePath());
+        name = getippt.fileName();
+    }
+    const QString trenner = istRoot(ordner) ? QString() : QStringLiteral("/");
 
     if (m_daten.DateiLaden) {
         // Changes the user declined to save are dropped only when another file really replaces
@@ -417,13 +440,13 @@ void FormFileBrw::CmdOK_Click()
             m_daten.Geaendert = false;
             m_daten.Dateiname = behalten;
         }
-        const std::optional<QString> gefunden = FindeDatei(m_pfad, name);
+        const std::optional<QString> gefunden = FindeDatei(ordner, name);
         if (!gefunden) {
             m_daten.Geaendert = m_daten.Geaendert || verworfen;
             MeldeDateiUngueltig();
             return;
         }
-        m_daten.Dateiname = QDir::toNativeSeparators(m_pfad + trenner + *gefunden);
+        m_daten.Dateiname = QDir::toNativeSeparators(ordner + trenner + *gefunden);
         if (!m_prozeduren.laden() && verworfen)
             m_daten.Geaendert = true;
     } else if (m_daten.DateiSpeichernUnter) {
@@ -431,7 +454,11 @@ void FormFileBrw::CmdOK_Click()
             MeldeDateiUngueltig();
             return;
         }
-        m_daten.Dateiname = QDir::toNativeSeparators(m_pfad + trenner + name);
+        const QString ziel = QDir::toNativeSeparators(ordner + trenner + name);
+        // One click in the list and OK must not replace another file unasked.
+        if (!ErsetzenErlaubt(ziel, m_meldungen))
+            return;
+        m_daten.Dateiname = ziel;
         m_daten.Geaendert = true;
         m_prozeduren.speichern(true);
     }

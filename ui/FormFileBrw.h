@@ -26,6 +26,10 @@ struct DateiProzeduren {
     std::function<SpeicherErgebnis(bool speichernUnter)> speichern;
 };
 
+// Where the browser opens: the folder of the current data file when it exists, otherwise the
+// user's home folder (the program's own folder is read-only once installed).
+QString StartOrdner(const QString &dateiname, const QString &heimOrdner);
+
 // The roots of the mounted drives; one entry ("/") where the system has no drive letters.
 QStringList SystemLaufwerke();
 
@@ -44,7 +48,7 @@ class FormFileBrw : public QDialog
 {
     Q_OBJECT
 public:
-    FormFileBrw(InitMini &daten, Meldungen &meldungen, DateiProzeduren prozeduren, const QString &programmOrdner,
+    FormFileBrw(InitMini &daten, Meldungen &meldungen, DateiProzeduren prozeduren, const QString &heimOrdner,
                 const QStringList &laufwerke = SystemLaufwerke(), QWidget *parent = nullptr);
 
     // The folder shown by the folder tree (DirList's path).
@@ -74,7 +78,7 @@ private:
     InitMini &m_daten;
     Meldungen &m_meldungen;
     DateiProzeduren m_prozeduren;
-    QString m_programmOrdner;
+    QString m_heimOrdner;
     QStringList m_laufwerke;
     QString m_pfad;
     QString m_muster;

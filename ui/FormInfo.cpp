@@ -1,6 +1,7 @@
 #include "ui/FormInfo.h"
 
 #include "ui/Hilfe.h"
+#include "ui/Sekundaerfenster.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -106,6 +107,8 @@ void FormInfo::FormUnload()
     m_cmdOK->setEnabled(false);
     // Enabling the main window is left to whoever disabled it: the info window of the start
     // disabled nothing and may close while another secondary window keeps the main window off.
-    if (m_haupt)
+    if (m_haupt) {
         m_haupt->show();
+        HauptfensterAktivieren(m_haupt);
+    }
 }

@@ -246,7 +246,7 @@ void FormMinis::baueMenues()
     QAction *drucken = eintrag(datei, QStringLiteral("MnuDrucken"), QStringLiteral("&Drucken ..."),
                                [this] { Drucken(); });
     drucken->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    eintrag(datei, QStringLiteral("MnuPdfSpeichern"), QStringLiteral("Als &PDF speichern ..."),
+    eintrag(datei, QStringLiteral("MnuPdfSpeichern"), QStringLiteral("Als PD&F speichern ..."),
             [this] { AlsPdfSpeichern(); });
     datei->addSeparator()->setObjectName(QStringLiteral("MnuSep2"));
     QAction *beenden = eintrag(datei, QStringLiteral("MnuProgrammBeenden"), QStringLiteral("Programm &beenden"),
@@ -425,7 +425,7 @@ void FormMinis::ZeigeDateibrowser(const QString &titel)
     auto *browser = new FormFileBrw(m_daten, m_umgebung.meldungen,
                                     DateiProzeduren{[this] { return Laden(); },
                                                     [this](bool unter) { return Speichern(unter); }},
-                                    m_umgebung.programmOrdner);
+                                    QDir::homePath());
     ZeigeSekundaer(browser, std::nullopt, [this] {
         knopf(Knopf::Open).setzeGedrueckt(false);
         knopf(Knopf::Save).setzeGedrueckt(false);
@@ -520,6 +520,14 @@ void FormMinis::AnzeigePlan()
 
 void FormMinis::Information()
 {
+    // The info window of the start may still be open: it comes to the front instead of a second one.
+    for (QWidget *fenster : QApplication::topLevelWidgets()) {
+        if (qobject_cast<FormInfo *>(fenster) && fenster->isVisible()) {
+            fenster->raise();
+            fenster->activateWindow();
+            return;
+        }
+    }
     ZeigeSekundaer(new FormInfo(*this, m_umgebung.hilfe, m_umgebung.programmOrdner), std::nullopt);
 }
 
@@ -542,7 +550,7 @@ void FormMinis::Drucken()
 void FormMinis::AlsPdfSpeichern()
 {
     const QString pfad = PfadNebenDatei(m_daten.Dateiname, QStringLiteral("PLAN.PDF"));
-    if (auto *dialog = FormDrucken::Laden(m_daten, m_umgebung.meldungen, m_umgebung.uhr, pfad))
+    if (auto *dialog = FormDrucken::Laden(m_daten, m_umgebung.meldungen, m_umgebung.uhr, pfad, &m_umgebung.dateiwahl))
         ZeigeSekundaer(dialog, Knopf::Print);
 }
 

@@ -3,7 +3,9 @@
 #include "data/InitMini.h"
 #include "output/TextExport.h"
 
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QScreen>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -63,18 +65,42 @@ FormPlan::FormPlan(const InitMini &daten, QWidget *parent)
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(listPlan, 1);
     layout->addWidget(btnOK, 0, Qt::AlignHCenter);
-    resize(sizeHint());
 
     const int n = daten.AnzahlPlanEintraege - 1;
     if (n >= 0) {
         setWindowTitle(QStringLiteral("Plan (") + daten.Plan[0].Datum + QStringLiteral(" - ") + daten.Plan[n].Datum
                        + u')');
-        listPlan->addItems(PlanZeilen(daten));
+        const QStringList zeilen = PlanZeilen(daten);
+        listPlan->addItems(zeilen);
+        // Wide enough for the longest line, as the delegate draws it, within the screen.
+        const QFontMetrics metrik(listPlan->font());
+        const int tab = qRound(TabZeilen::TabAbstand(metrik));
+        int breiteste = 0;
+        for (const QString &zeile : zeilen)
+            breiteste = qMax(breiteste, metrik.size(Qt::TextExpandTabs, zeile, tab).width());
+        const int rand = 2 * listPlan->frameWidth() + 6 + listPlan->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+                         + layout->contentsMargins().left() + layout->contentsMargins().right() + 8;
+        m_breite = qMax(m_breite, breiteste + rand);
+        if (const QScreen *bildschirm = screen())
+            m_breite = qMin(m_breite, bildschirm->availableGeometry().width() - 40);
     }
+    resize(sizeHint());
     btnOK->setFocus();
 }
 
 QSize FormPlan::sizeHint() const
 {
-    return QSize(306, 383);
+    return QSize(m_breite, 383);
+}
+
+void FormPlan::keyPressEvent(QKeyEvent *event)
+{
+    // Enter presses the button that has the focus, as in every dialog of the program.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto *knopf = qobject_cast<QPushButton *>(focusWidget()); knopf && knopf->isEnabled()) {
+            knopf->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }

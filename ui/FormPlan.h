@@ -14,4 +14,10 @@ public:
 
     // The designed client area; the window opener sizes the window by it.
     QSize sizeHint() const override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    int m_breite = 306;
 };

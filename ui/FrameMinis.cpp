@@ -139,6 +139,9 @@ void FrameMinis::baueSeite()
     grau.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
     m_cmbTermine->setPalette(grau);
     m_cmbTermine->lineEdit()->setPalette(grau);
+    // A key typed into the box reaches the focused combo box, which hands it to its line edit by
+    // a direct call that a filter on the line edit never sees: Enter is caught on both.
+    m_cmbTermine->installEventFilter(this);
     m_cmbTermine->lineEdit()->installEventFilter(this);
 
     m_btnLeft = pfeil("BtnLeft", QStyle::SP_ArrowLeft, QStringLiteral("Zurück"));
@@ -598,7 +601,7 @@ void FrameMinis::setzeEditText(const QString &text)
 
 bool FrameMinis::eventFilter(QObject *objekt, QEvent *ereignis)
 {
-    if (objekt == m_cmbTermine->lineEdit() && ereignis->type() == QEvent::KeyPress) {
+    if ((objekt == m_cmbTermine || objekt == m_cmbTermine->lineEdit()) && ereignis->type() == QEvent::KeyPress) {
         const int taste = static_cast<QKeyEvent *>(ereignis)->key();
         if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
             CmbTermine_Enter();

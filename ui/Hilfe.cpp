@@ -1,6 +1,9 @@
 #include "ui/Hilfe.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QHideEvent>
+#include <QShortcut>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -9,6 +12,40 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
+
+namespace {
+
+// The help window closes with Escape like every other window of the program, and gives the
+// window it was called from back its turn.
+class Hilferahmen : public QWidget
+{
+public:
+    Hilferahmen()
+    {
+        auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        QObject::connect(escape, &QShortcut::activated, this, &QWidget::close);
+    }
+    void merkeAufrufer(QWidget *fenster)
+    {
+        if (fenster && fenster != this)
+            m_aufrufer = fenster;
+    }
+
+protected:
+    void hideEvent(QHideEvent *event) override
+    {
+        QWidget::hideEvent(event);
+        if (!event->spontaneous() && m_aufrufer && m_aufrufer->isVisible()) {
+            m_aufrufer->raise();
+            m_aufrufer->activateWindow();
+        }
+    }
+
+private:
+    QPointer<QWidget> m_aufrufer;
+};
+
+} // namespace
 
 QString HilfeDateiPfad(const QString &programmOrdner)
 {
@@ -42,7 +79,7 @@ void HilfeFenster::ZeigeHilfeZurHilfe()
 
 void HilfeFenster::baueFenster()
 {
-    m_fenster = new QWidget;
+    m_fenster = new Hilferahmen;
     m_fenster->setObjectName(QStringLiteral("HilfeFenster"));
     m_fenster->setWindowTitle(QStringLiteral("Pradilon-Hilfe"));
 
@@ -102,6 +139,7 @@ void HilfeFenster::zeige(const QString &anker)
         // The extension .hlp tells Qt nothing, so the type is given.
         m_browser->setSource(url, QTextDocument::HtmlResource);
     }
+    static_cast<Hilferahmen *>(m_fenster.data())->merkeAufrufer(QApplication::activeWindow());
     m_fenster->show();
     m_fenster->raise();
     m_fenster->activateWindow();

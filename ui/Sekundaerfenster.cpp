@@ -1,5 +1,6 @@
 #include "ui/Sekundaerfenster.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QKeyEvent>
@@ -21,6 +22,9 @@ public:
     Schliesswaechter(QWidget *fenster, QWidget *hauptfenster, std::function<void()> beimSchliessen)
         : QObject(fenster), m_fenster(fenster), m_haupt(hauptfenster), m_beimSchliessen(std::move(beimSchliessen))
     {
+        // Disabling the main window takes its focus away; it is given back on closing.
+        if (QWidget *fokus = QApplication::focusWidget(); fokus && fokus->window() == hauptfenster)
+            m_fokus = fokus;
         fenster->installEventFilter(this);
         // Once the main window is gone there is nothing to restore, and its callbacks would
         // reach a destroyed object.
@@ -60,11 +64,13 @@ private:
             m_haupt->setEnabled(true);
             if (m_beimSchliessen)
                 m_beimSchliessen();
+            HauptfensterAktivieren(m_haupt, m_fokus);
         }
     }
 
     QWidget *m_fenster;
     QPointer<QWidget> m_haupt;
+    QPointer<QWidget> m_fokus;
     std::function<void()> m_beimSchliessen;
     bool m_erledigt = false;
 };
@@ -82,6 +88,18 @@ void zentriere(QWidget *fenster, QWidget *hauptfenster)
 }
 
 } // namespace
+
+void HauptfensterAktivieren(QWidget *hauptfenster, QWidget *fokus)
+{
+    if (!hauptfenster || !hauptfenster->isVisible() || !hauptfenster->isEnabled())
+        return;
+    hauptfenster->raise();
+    hauptfenster->activateWindow();
+    if (fokus && fokus->isVisible() && fokus->isEnabled())
+        fokus->setFocus(Qt::ActiveWindowFocusReason);
+    else if (!hauptfenster->focusWidget())
+        hauptfenster->setFocus(Qt::ActiveWindowFocusReason);
+}
 
 void ZeigeSekundaerfenster(QWidget *fenster, QWidget *hauptfenster, std::function<void()> beimSchliessen)
 {

@@ -59,6 +59,10 @@ void ZuletztGeoeffnet::Vergiss(const QString &pfad)
 
 void ZuletztGeoeffnet::zeige()
 {
+    const QStringList liste = Liste();
+    if (liste == m_gezeigt)
+        return;
+    m_gezeigt = liste;
     // An entry may be the one whose click is running now: it goes later.
     for (QAction *alt : std::as_const(m_eintraege)) {
         m_menue->removeAction(alt);
@@ -66,7 +70,6 @@ void ZuletztGeoeffnet::zeige()
         alt->deleteLater();
     }
     m_eintraege.clear();
-    const QStringList liste = Liste();
     for (int i = 0; i < liste.size(); ++i) {
         const QString pfad = liste[i];
         QString name = QFileInfo(pfad).fileName();

@@ -29,5 +29,6 @@ private:
     QMenu *m_menue;
     QAction *m_davor;
     std::function<void(const QString &)> m_oeffnen;
+    QStringList m_gezeigt;
     QList<QAction *> m_eintraege;
 };

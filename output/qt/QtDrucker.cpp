@@ -1,6 +1,10 @@
 #include "output/qt/QtDrucker.h"
 
+#include "data/SicheresSchreiben.h"
+
+#include <QBuffer>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -8,7 +12,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -27,13 +30,37 @@ void RichtePdfEin(QPdfWriter &pdf)
     pdf.setTitle(QStringLiteral("Ministrantenplan"));
 }
 
+// The platform's sans-serif font, which stands where the designed "MS Sans Serif" stood.
+QString StandardSchrift()
+{
+    QFont schrift;
+    schrift.setStyleHint(QFont::SansSerif);
+    schrift.setFamily(QStringLiteral("Sans Serif"));
+    return QFontInfo(schrift).family();
+}
+
+// Each family once, by name: the font database lists a family again for every foundry
+// ("C059 [UKWN]", "C059 [urw]"), and symbol fonts have no letters to print a plan with.
 QStringList SystemSchriften()
 {
     QStringList schriften;
     for (const QString &familie : QFontDatabase::families()) {
-        if (!QFontDatabase::isPrivateFamily(familie))
-            schriften << familie;
+        if (QFontDatabase::isPrivateFamily(familie))
+            continue;
+        const QList<QFontDatabase::WritingSystem> schriftsysteme = QFontDatabase::writingSystems(familie);
+        if (schriftsysteme.contains(QFontDatabase::Symbol) || !schriftsysteme.contains(QFontDatabase::Latin))
+            continue;
+        const qsizetype klammer = familie.indexOf(QLatin1String(" ["));
+        schriften << (klammer > 0 && familie.endsWith(QLatin1Char(']')) ? familie.left(klammer) : familie);
     }
+    std::sort(schriften.begin(), schriften.end(), [](const QString &a, const QString &b) {
+        const int c = QString::compare(a, b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    schriften.erase(std::unique(schriften.begin(), schriften.end()), schriften.end());
+    const QString standard = StandardSchrift();
+    schriften.removeAll(standard);
+    schriften.prepend(standard);
     return schriften;
 }
 
@@ -200,17 +227,20 @@ void QtDrucker::gibAus(QPagedPaintDevice &ziel, DruckerFehler::Art art)
 void QtDrucker::schreibePdf()
 {
     const auto art = DruckerFehler::Art::Datei;
-    QSaveFile datei(m_pdfPfad);
-    if (!datei.open(QIODevice::WriteOnly))
-        throw DruckerFehler(datei.errorString().toStdString(), art, m_pdfPfad);
+    // The document is made in memory and then written as a whole like every other file: the
+    // PDF writer reports no failed write, so writing it straight to the disk could leave a
+    // file cut short.
+    QByteArray inhalt;
     {
-        QPdfWriter pdf(&datei);
+        QBuffer puffer(&inhalt);
+        puffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&puffer);
         RichtePdfEin(pdf);
         gibAus(pdf, art);
     }
-    // The writer reports no failed write; the save file remembers it and refuses to commit.
-    if (!datei.commit())
-        throw DruckerFehler(datei.errorString().toStdString(), art, m_pdfPfad);
+    QString fehler;
+    if (!SchreibeSicher(m_pdfPfad, inhalt, &fehler))
+        throw DruckerFehler(fehler.toStdString(), art, m_pdfPfad);
 }
 
 void QtDrucker::druckeAufDrucker()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support_person.h"
 #include "support_umgebung.h"
 #include "ui/FormMinis.h"
 
@@ -41,26 +42,19 @@ protected:
     // The main window's menus are off while a page is open.
     bool menueAn() const { return kind<QMenu>(f.get(), QStringLiteral("MnuDatei"))->menuAction()->isEnabled(); }
     QString text(const QString &feld) const { return kind<QLineEdit>(seite, feld)->text(); }
-    // Replaces the text of a line edit or combo box as a user does: select all, then type.
-    void tipp(const QString &feld, const QString &text)
-    {
-        auto *liste = qobject_cast<QComboBox *>(kind(seite, feld));
-        QLineEdit *zeile = liste ? liste->lineEdit() : kind<QLineEdit>(seite, feld);
-        zeile->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(zeile, Qt::Key_Delete);
-        // QTest::keyClicks takes ASCII only; other characters arrive as key events carrying their text.
-        for (const QChar c : text) {
-            const char16_t code = c.toUpper().unicode();
-            QTest::sendKeyEvent(QTest::Click, zeile, code <= 0xFF ? Qt::Key(code) : Qt::Key_unknown, QString(c), {});
-        }
-    }
+    // Replaces the text of a line edit or combo box as a user does: click into it, Strg+A, type.
+    void tipp(const QString &feld, const QString &text) { Person::Ersetze(kind(seite, feld), text); }
     void klick(const QString &knopf)
     {
         auto *k = kind<QAbstractButton>(seite, knopf);
         // A check box stretched by its layout reacts only on its box and caption.
-        QTest::mouseClick(k, Qt::LeftButton, {}, qobject_cast<QCheckBox *>(k) ? QPoint(8, k->height() / 2) : QPoint());
+        if (qobject_cast<QCheckBox *>(k))
+            Person::Klick(k, QPoint(8, k->height() / 2));
+        else
+            Person::Klick(k);
     }
+    // A menu item chosen by keyboard; fails the test when it cannot be reached.
+    void menue(const QString &pfad) { QVERIFY2(Person::Menue(f.get(), pfad), qPrintable(pfad)); }
     // "title: text" of every message box shown.
     QStringList meldungen() const
     {

@@ -1,5 +1,7 @@
 #include "support_umgebung.h"
 
+#include "support_person.h"
+
 #include <QMenu>
 #include <QMenuBar>
 
@@ -56,10 +58,8 @@ bool Waehle(FormMinis &f, const QString &aktion)
     auto *a = f.findChild<QAction *>(aktion);
     if (!a)
         qFatal("no menu item %s", qPrintable(aktion));
-    const bool erreichbar = a->isEnabled() && qobject_cast<QMenu *>(a->parent())->menuAction()->isEnabled();
-    if (erreichbar)
-        a->trigger();
-    return erreichbar;
+    auto *menue = qobject_cast<QMenu *>(a->parent());
+    return Person::Menue(&f, menue->title().remove('&') + '/' + a->text().remove('&'));
 }
 
 QString Zustand(FormMinis &f)

@@ -3,6 +3,7 @@
 #include "support/TestMeldungen.h"
 #include "support/TestUhr.h"
 #include "support/TestZufall.h"
+#include "ui/Dateiwahl.h"
 #include "ui/FormMinis.h"
 #include "ui/Hilfe.h"
 
@@ -41,14 +42,28 @@ struct Benutzerordner {
     QTemporaryDir wurzel;
 };
 
-// Scripted seams and a temporary folder standing for the program's folder.
+// Answers the file chooser with the next scripted path (none: cancelled) and records the proposals.
+class TestDateiwahl : public Dateiwahl
+{
+public:
+    std::optional<QString> speichern(QWidget *, const QString &, const QString &vorschlag, const QString &) override
+    {
+        vorschlaege << vorschlag;
+        return antworten.empty() ? std::nullopt : std::optional<QString>(antworten.takeFirst());
+    }
+    QStringList antworten, vorschlaege;
+};
+
+// Scripted seams and a temporary folder standing for the program's folder and the user's home.
 struct Testumgebung {
+    Testumgebung() { qputenv("HOME", ordner.path().toLocal8Bit()); }
     TestMeldungen meldungen;
     TestUhr uhr;
     TestZufall zufall;
     TestHilfe hilfe;
+    TestDateiwahl dateiwahl;
     QTemporaryDir ordner;
-    Umgebung umgebung() { return Umgebung{meldungen, uhr, zufall, hilfe, ordner.path()}; }
+    Umgebung umgebung() { return Umgebung{meldungen, uhr, zufall, hilfe, dateiwahl, ordner.path()}; }
     QString pfad(const QString &name) const { return ordner.filePath(name); }
     Benutzerordner benutzer;
 };
@@ -74,7 +89,7 @@ void Aufraeumen();
 
 // The visible image of a toolbar button ("Up", "Down", "Dis"), joined with "+" when not exactly one.
 QString SichtbaresBild(FormMinis &f, const QString &knopf);
-// Triggers a menu item only when the user could reach it (the item and its menu enabled).
+// Chooses a menu item by keyboard (Alt, access keys), as a user does; false when it cannot be reached.
 bool Waehle(FormMinis &f, const QString &aktion);
 // The menu items the user cannot reach (without "Mnu") and the toolbar images: "Speichern ... | Up Dis ...".
 QString Zustand(FormMinis &f);

@@ -1,22 +1,43 @@
 // The file commands through the real file browser, and the browser's own cases.
 #include "support_umgebung.h"
 
+#include "support_person.h"
 #include "ui/FormFileBrw.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QListView>
 #include <QSignalSpy>
 
 namespace {
 
-// Types a name into the browser and clicks OK; no name: Escape.
+// Types a name into the browser's name box (one with a control character cannot be typed: it is
+// pasted) and clicks OK; no name: Escape.
 void BrowserOK(const QString &name, QWidget *browser = OffenesFenster<FormFileBrw>())
 {
-    browser->findChild<QLineEdit *>("TxtDatei")->setText(name);
-    name.isEmpty() ? QTest::keyClick(browser, Qt::Key_Escape) : browser->findChild<QPushButton *>("CmdOK")->click();
+    if (name.isEmpty())
+        return Person::Taste(Qt::Key_Escape);
+    const bool steuerzeichen = name.contains('\t');
+    Person::Ersetze(browser->findChild<QLineEdit *>("TxtDatei"), steuerzeichen ? QString() : name);
+    if (steuerzeichen) {
+        QGuiApplication::clipboard()->setText(name);
+        Person::Taste(Qt::Key_V, Qt::ControlModifier);
+    }
+    Person::Klick(browser->findChild<QPushButton *>("CmdOK"));
+}
+
+// Opens the drop-down list by a click and takes the entry that many rows further down.
+void WaehleZeile(QComboBox *liste, int zeilen)
+{
+    Person::Klick(liste);
+    for (int i = 0; i < zeilen; ++i)
+        Person::Taste(Qt::Key_Down);
+    Person::Taste(Qt::Key_Return);
 }
 
 QString Frage(const QString &pfad) { return "Sollen Änderungen in " + pfad.toUpper() + " gesichert werden?"; }
+QString Nativ(const QString &pfad) { return QDir::toNativeSeparators(pfad); }
 
 } // namespace
 
@@ -29,6 +50,7 @@ private slots:
     void speichernUndSpeichernUnter();
     void beenden();
     void browserLaufwerkMusterUndNamen();
+    void browserOrdnerPfadUndPfeiltasten();
 };
 
 // The browser stays open after a failed save (the data stays too) and after a name it cannot use.
@@ -69,11 +91,13 @@ void TestDateibefehle::oeffnen()
         for (int i = 0; i < t.meldungen.titel().size(); ++i)
             QCOMPARE(t.meldungen.texte()[i], texte.value(t.meldungen.titel()[i], t.meldungen.texte()[i]));
         QCOMPARE(QFile::exists(t.pfad(alt)), titel == frage && antwort == Antwort::Ja);
-        if (auto *browser = OffenesFenster<FormFileBrw>())
-            QVERIFY(browser->close() && (titel.contains("Fehler beim Sichern") || titel.contains(ungueltig)));
+        if (auto *browser = OffenesFenster<FormFileBrw>()) {
+            QVERIFY(titel.contains("Fehler beim Sichern") || titel.contains(ungueltig));
+            Person::Klick(browser->findChild<QWidget *>("CmdAbbruch"));
+        }
         const bool geladen = danach == "Neu";
         QVERIFY(f->Daten().Minis[0].Name == danach && f->Daten().Geaendert == (geaendert && !geladen));
-        QCOMPARE(f->Daten().Dateiname, geladen ? QDir::toNativeSeparators(t.pfad("neu.prd")) : t.pfad(alt));
+        QCOMPARE(f->Daten().Dateiname, geladen ? Nativ(t.pfad("neu.prd")) : t.pfad(alt));
         QCOMPARE(f->windowTitle(), "Ministrantenplan - " + f->Daten().Dateiname.toUpper());
         QVERIFY(!f->Daten().DateiLaden && f->isEnabled());
         QCOMPARE(Zustand(*f), geladen ? ZustandMitMinis : ZustandStart);
@@ -81,6 +105,7 @@ void TestDateibefehle::oeffnen()
 }
 
 // Speichern writes only changes; Speichern unter writes also without and titles the window anew.
+// It replaces an existing file only after a question; Nein goes back to the browser.
 void TestDateibefehle::speichernUndSpeichernUnter()
 {
     Testumgebung t;
@@ -90,16 +115,25 @@ void TestDateibefehle::speichernUndSpeichernUnter()
     f->MenueAktivieren();
     QVERIFY(Waehle(*f, "MnuSpeichern") && !QFile::exists(t.pfad("jetzt.prd")));
     f->Daten().Geaendert = true;
-    QTest::mouseClick(f->findChild<QWidget *>("ImSaveUp"), Qt::LeftButton);
+    Person::Klick(f->findChild<QWidget *>("ImSaveUp"));
     InitMini gelesen;
     QVERIFY(LeseDatei(t.pfad("jetzt.prd"), gelesen) && gelesen.Minis[0].Name == "Abel" && !f->Daten().Geaendert);
 
+    SchreibeBeispiel(t.pfad("kopie.prd"), Beispieldaten({"Alt"}));
     QVERIFY(Waehle(*f, "MnuSpeichernUnter") && f->Daten().DateiSpeichernUnter && SichtbaresBild(*f, "Save") == "Down");
     QCOMPARE(OffenesFenster<FormFileBrw>()->windowTitle(), QString("Datei speichern unter"));
+    t.meldungen.antworte(Antwort::Nein);
     BrowserOK("kopie.prd");
-    QVERIFY(LeseDatei(t.pfad("kopie.prd"), gelesen) && !f->Daten().Geaendert && !f->Daten().DateiSpeichernUnter);
-    QCOMPARE(f->windowTitle(), "Ministrantenplan - " + QDir::toNativeSeparators(t.pfad("kopie.prd")).toUpper());
-    QVERIFY(t.meldungen.gezeigt().empty() && Zustand(*f) == ZustandMitMinis);
+    const auto &m = t.meldungen.gezeigt();
+    QVERIFY(m.size() == 1 && m[0].titel == "Speichern unter" && m[0].knoepfe == Knoepfe::JaNein);
+    QVERIFY(m[0].symbol == Symbol::Ausrufezeichen);
+    QCOMPARE(m[0].text, "Die Datei " + Nativ(t.pfad("kopie.prd")) + " existiert bereits. Soll sie ersetzt werden?");
+    QVERIFY(OffenesFenster<FormFileBrw>() && LeseDatei(t.pfad("kopie.prd"), gelesen) && gelesen.Minis[0].Name == "Alt");
+    Person::Klick(OffenesFenster<FormFileBrw>()->findChild<QWidget *>("CmdOK"));   // Ja
+    QVERIFY(LeseDatei(t.pfad("kopie.prd"), gelesen) && gelesen.Minis[0].Name == "Abel");
+    QVERIFY(!OffenesFenster<FormFileBrw>() && !f->Daten().Geaendert && !f->Daten().DateiSpeichernUnter);
+    QCOMPARE(f->windowTitle(), "Ministrantenplan - " + Nativ(t.pfad("kopie.prd")).toUpper());
+    QVERIFY(m.size() == 2 && Zustand(*f) == ZustandMitMinis);
 }
 
 // "Programm beenden" and the close box ask the same; a failed save on Ja keeps the program.
@@ -118,7 +152,7 @@ void TestDateibefehle::beenden()
             f->Daten().Dateiname = t.pfad(datei);
             f->Daten().Geaendert = geaendert;
             t.meldungen.antworte(antwort);
-            QVERIFY(schliessfeld ? f->close() == beendet : Waehle(*f, "MnuProgrammBeenden"));
+            QVERIFY(schliessfeld ? Person::Schliessfeld(f.get()) == beendet : Waehle(*f, "MnuProgrammBeenden"));
             const auto &m = t.meldungen.gezeigt();
             QCOMPARE(m.size(), size_t(datei.startsWith("fehlt") ? 2 : 1));
             QCOMPARE(m.front().text, geaendert ? Frage(t.pfad(datei)) : QString("Soll das Programm beendet werden?"));
@@ -145,6 +179,7 @@ void TestDateibefehle::browserLaufwerkMusterUndNamen()
     const QString fehlt = t.pfad("laufwerk-x");
     FormFileBrw b(d, t.meldungen, {[] { return true; }, speichern}, t.ordner.path(), {"/", fehlt + "/"});
     b.show();
+    QVERIFY(QTest::qWaitForWindowActive(&b));
     auto *liste = b.findChild<QListView *>("FileList");
     const auto dateien = [liste] {
         QStringList namen;
@@ -154,25 +189,60 @@ void TestDateibefehle::browserLaufwerkMusterUndNamen()
     };
     QTRY_COMPARE(dateien(), (QStringList{"B.PRD", "a.prd"}));
     QCOMPARE(FindeDatei(t.ordner.path(), "*.PRD").value_or(""), "a.prd");   // the first listed, never a hidden one
-    b.findChild<QComboBox *>("CmbDateiFormat")->setCurrentIndex(1);
+    WaehleZeile(b.findChild<QComboBox *>("CmbDateiFormat"), 1);
     QCOMPARE(b.findChild<QLineEdit *>("TxtDatei")->text(), QString("*.*"));
     QTRY_COMPARE(dateien(), (QStringList{"B.PRD", "a.prd", "c.txt", "d"}));
 
     auto *laufwerke = b.findChild<QComboBox *>("DriveList");
-    laufwerke->setCurrentIndex(1);
-    const QString name = QDir::toNativeSeparators(fehlt).toUpper();
+    WaehleZeile(laufwerke, 1);
+    const QString name = Nativ(fehlt).toUpper();
     QCOMPARE(t.meldungen.titel(), QStringList{"Fehler bei Laufwerk " + name});
     QCOMPARE(t.meldungen.texte(), QStringList{"Laufwerk " + name + " antwortet nicht! Prüfen Sie, ob ein "
                                               "Datenträger eingelegt ist, oder ob das Laufwerk existiert."});
     QVERIFY(laufwerke->currentIndex() == 0 && b.pfad() == QDir::cleanPath(t.ordner.path()));
 
-    // In the root folder the name gets no second separator.
+    // In the root folder, the tree's first row, the name gets no second separator.
     t.meldungen.leeren();
-    b.oeffneOrdner("/");
+    QVERIFY(Person::TabBis(b.findChild<QWidget *>("DirList")));
+    Person::Taste(Qt::Key_Home);
     for (const char *name : {"*.prd", "  ", "..", "a/b.prd", "a\\b", "a?b", "a|b", "a\"b", "a<b", "a\tb", "wurzel.prd"})
         BrowserOK(name, &b);
     QCOMPARE(t.meldungen.titel(), QStringList(10, "Ungültiger Dateiname"));
-    QCOMPARE(gespeichert, QStringList{QDir::toNativeSeparators("/wurzel.prd")});
+    QCOMPARE(gespeichert, QStringList{Nativ("/wurzel.prd")});
+}
+
+// The browser opens in the data file's folder, else in the home folder; a full path typed into the
+// name box counts as it stands; the arrow keys in the file list choose the file Enter opens.
+void TestDateibefehle::browserOrdnerPfadUndPfeiltasten()
+{
+    Testumgebung t;
+    QVERIFY(QDir(t.ordner.path()).mkpath("daten") && QDir(t.ordner.path()).mkpath("heim"));
+    qputenv("HOME", t.pfad("heim").toLocal8Bit());
+    for (const QString name : {"A", "B"})
+        SchreibeBeispiel(t.pfad("daten/" + name + ".prd"), Beispieldaten({name}));
+    auto f = NeuesHauptfenster(t);
+    const auto ordner = [] { return OffenesFenster<FormFileBrw>()->findChild<QLabel *>("LabVerzStruk")->toolTip(); };
+    f->Daten().Dateiname = t.pfad("fehlt/alt.prd");
+    QVERIFY(Waehle(*f, "MnuLaden"));
+    QCOMPARE(ordner(), Nativ(t.pfad("heim")));
+    BrowserOK(t.pfad("daten/B.prd"));
+    QCOMPARE(f->Daten().Dateiname, Nativ(t.pfad("daten/B.prd")));
+
+    QVERIFY(Waehle(*f, "MnuLaden"));
+    QCOMPARE(ordner(), Nativ(t.pfad("daten")));
+    auto *liste = OffenesFenster<FormFileBrw>()->findChild<QListView *>("FileList");
+    QTRY_COMPARE(liste->model()->rowCount(liste->rootIndex()), 2);
+    QVERIFY(Person::TabBis(liste));
+    Person::Taste(Qt::Key_Down);
+    QCOMPARE(liste->currentIndex().data().toString(), QString("B.prd"));
+    Person::Taste(Qt::Key_Return);
+    QCOMPARE(f->Daten().Dateiname, Nativ(t.pfad("daten/B.prd")));
+
+    QVERIFY(Waehle(*f, "MnuSpeichernUnter"));
+    BrowserOK(t.pfad("heim/neu.prd"));
+    InitMini gelesen;
+    QVERIFY(LeseDatei(t.pfad("heim/neu.prd"), gelesen) && f->Daten().Dateiname == Nativ(t.pfad("heim/neu.prd")));
+    QVERIFY(t.meldungen.gezeigt().empty());
 }
 
 QTEST_MAIN(TestDateibefehle)

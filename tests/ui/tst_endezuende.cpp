@@ -44,7 +44,7 @@ private slots:
                 klick(e[5]);
             if (*e[6]) {
                 tipp("CmbTermine", e[6]);
-                QTest::keyClick(kind<QComboBox>(seite, "CmbTermine")->lineEdit(), Qt::Key_Return);
+                Person::Taste(Qt::Key_Return);
             }
         }
         klick("BtnOK");

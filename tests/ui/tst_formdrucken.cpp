@@ -1,5 +1,6 @@
 // The print dialog: its fills, the Enter rule of the size box, one document always chosen, OK
 // and Cancel, the PDF mode, and through cups-test.sh a real print system.
+#include "support_person.h"
 #include "support_umgebung.h"
 
 #include "druck/AufzeichnenderDrucker.h"
@@ -48,7 +49,7 @@ class TestFormDrucken : public QObject
     }
     template <class T = QComboBox>
     T *k(const char *name) const { return m_dialog->findChild<T *>(name); }
-    void klicke(const char *name) { QTest::mouseClick(k<QAbstractButton>(name), Qt::LeftButton, {}, QPoint(6, 6)); }
+    void klicke(const char *name) { Person::Klick(k<QAbstractButton>(name), QPoint(6, 6)); }
 
 private slots:
     void init()
@@ -86,14 +87,13 @@ private slots:
     void enterHaengtDieGroesseAn()
     {
         QVERIFY(oeffne());
-        QLineEdit *feld = k("CmbSchriftgroesse")->lineEdit();
-        feld->selectAll();
-        QTest::keyClicks(feld, "9");
-        QTest::keyClick(feld, Qt::Key_Return);
+        Person::Ersetze(k("CmbSchriftgroesse"), "9");
+        QCOMPARE(QApplication::focusWidget(), k("CmbSchriftgroesse"));
+        Person::Taste(Qt::Key_Return);
         QCOMPARE(Liste(k("CmbSchriftgroesse")), "8,10,12,14,9|");
         // Without a test, also twice; the Enter of the number pad too; OK is not pressed.
-        QTest::keyClicks(feld, "12");
-        QTest::keyClick(feld, Qt::Key_Enter, Qt::KeypadModifier);
+        Person::Tippe("12");
+        Person::Taste(Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(Liste(k("CmbSchriftgroesse")), "8,10,12,14,9,12|");
         QVERIFY(m_dialog->isVisible() && !m_dr->beendet);
 
@@ -106,8 +106,8 @@ private slots:
     void okDrucktMitDerWahlUndSchliesst()
     {
         QVERIFY(oeffne());
-        k("CmbDrucker")->setFocus();
-        QTest::keyClick(k("CmbDrucker"), Qt::Key_Down);
+        QVERIFY(Person::TabBis(k("CmbDrucker")));
+        Person::Taste(Qt::Key_Down);
         QCOMPARE(Liste(k("CmbSchriftart")), "Zapf|Zapf");   // the fonts of the printer chosen
         k("CmbZeilenabstand")->setCurrentIndex(1);
         QStringList folge;
@@ -129,36 +129,49 @@ private slots:
         QVERIFY(!m_dialog->isVisible() && m_dr->texte("beendeDokument").isEmpty());
     }
 
-    // PLAN.PDF beside the data file, after a question whose Cancel returns to the dialog; first in
-    // a folder that does not exist.
+    // PLAN.PDF beside the data file is proposed; cancelling the choice returns to the dialog, an
+    // existing file is replaced only after the question; first in a folder that does not exist.
     void pdfModusAusDemHauptfenster()
     {
         Testumgebung t;
         auto haupt = NeuesHauptfenster(t);
         haupt->Daten() = Beispieldaten({"Bauer"}, 1);
         haupt->MenueAktivieren();
-        for (const QString &ordner : {t.pfad("fehlt"), t.ordner.path()}) {
-            const QString pfad = ordner + "/PLAN.PDF", frage = "Druckausgabe wird unter " + pfad + " gespeichert";
-            const bool fehlt = ordner.endsWith("fehlt");
+        const QString ersetzen = " existiert bereits. Soll sie ersetzt werden?";
+        for (const QString &ordner : {t.pfad("fehlt"), t.ordner.path(), t.ordner.path()}) {
+            const QString pfad = ordner + "/PLAN.PDF";
+            const bool fehlt = ordner.endsWith("fehlt"), gibtEs = QFile::exists(pfad);
             t.meldungen.leeren();
+            t.dateiwahl.vorschlaege.clear();
             haupt->Daten().Dateiname = ordner + "/gemeinde.prd";
             QVERIFY(Waehle(*haupt, "MnuPdfSpeichern"));
             auto *f = OffenesFenster<FormDrucken>();
             QVERIFY(f && !haupt->isEnabled());
             QCOMPARE(Liste(f->findChild<QComboBox *>("CmbDrucker")), "PDF-Datei|PDF-Datei");
-            t.meldungen.antworte(Antwort::Abbrechen);
-            QTest::mouseClick(f->findChild<QPushButton *>("BtnOK"), Qt::LeftButton);
-            QVERIFY(f->isVisible() && !QFile::exists(pfad));
-            QTest::mouseClick(f->findChild<QPushButton *>("BtnOK"), Qt::LeftButton);
+            Person::Klick(f->findChild<QPushButton *>("BtnOK"));   // the chooser cancelled
+            QVERIFY(f->isVisible() && QFile::exists(pfad) == gibtEs);
+            if (gibtEs) {
+                t.dateiwahl.antworten << pfad;
+                t.meldungen.antworte(Antwort::Nein);
+                Person::Klick(f->findChild<QPushButton *>("BtnOK"));
+                QVERIFY(f->isVisible());
+                t.meldungen.antworte(Antwort::Ja);
+            }
+            t.dateiwahl.antworten << pfad;
+            Person::Klick(f->findChild<QPushButton *>("BtnOK"));
             Aufraeumen();
             QVERIFY(!OffenesFenster<FormDrucken>() && haupt->isEnabled());
             QCOMPARE(QFile::exists(pfad), !fehlt);
-            const QStringList fehler{"Datei " + pfad + " konnte nicht geschrieben werden."};
-            QCOMPARE(t.meldungen.texte(), QStringList({frage, frage}) + (fehlt ? fehler : QStringList()));
-            QCOMPARE(t.meldungen.titel(), QStringList(fehlt ? 3 : 2, "Als PDF speichern"));
-            const auto &m = t.meldungen.gezeigt();
-            QVERIFY(m[0].knoepfe == Knoepfe::OKAbbrechen && m[0].symbol == Symbol::Keins);
-            QVERIFY(!fehlt || m[2].symbol == Symbol::Kritisch);
+            QCOMPARE(t.dateiwahl.vorschlaege, QStringList(gibtEs ? 3 : 2, pfad));
+            QStringList erwartet;
+            if (gibtEs)
+                erwartet << "Die Datei " + pfad + ersetzen << "Die Datei " + pfad + ersetzen;
+            if (fehlt)
+                erwartet << "Datei " + pfad + " konnte nicht geschrieben werden.";
+            QCOMPARE(t.meldungen.texte(), erwartet);
+            if (gibtEs)
+                QVERIFY(t.meldungen.gezeigt()[0].symbol == Symbol::Ausrufezeichen
+                        && t.meldungen.gezeigt()[0].titel == "Speichern unter");
         }
     }
 

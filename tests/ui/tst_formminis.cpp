@@ -6,6 +6,9 @@
 #include "ui/FormFileBrw.h"
 #include "ui/FormInfo.h"
 #include "ui/QtMeldungen.h"
+#include "ui/Uebersetzung.h"
+
+#include "support_person.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -13,19 +16,21 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <QTranslator>
 
 namespace {
 
-FormEinstellungen *Oeffne(FormMinis &f)
-{
-    f.Einstellungen();
-    QApplication::setActiveWindow(OffenesFenster<FormEinstellungen>());
-    return OffenesFenster<FormEinstellungen>();
-}
-
+QWidget *Kind(QWidget *w, const char *name) { return w->findChild<QWidget *>(name); }
+// The settings through the toolbar's question mark.
+FormEinstellungen *Oeffne(FormMinis &f) { return Person::Klick(Kind(&f, "ImSearchUp")), OffenesFenster<FormEinstellungen>(); }
 QLineEdit *Text(QWidget *e) { return e->findChild<QLineEdit *>("TxtIntervall"); }
-void Klicke(QWidget *e, const char *name) { QTest::mouseClick(e->findChild<QAbstractButton *>(name), Qt::LeftButton); }
-void Tippe(QWidget *e, const QString &eingabe) { Text(e)->setFocus(Qt::TabFocusReason), Text(e)->setText(eingabe); }
+// A check box reacts only on its box and caption, not on the rest of its row.
+void Klicke(QWidget *e, const char *name) { Person::Klick(Kind(e, name), QPoint(8, Kind(e, name)->height() / 2)); }
+int Sichtbare()
+{
+    const auto fenster = QApplication::topLevelWidgets();
+    return int(std::count_if(fenster.begin(), fenster.end(), [](QWidget *w) { return w->isVisible(); }));
+}
 
 } // namespace
 
@@ -38,12 +43,15 @@ private slots:
     void bearbeitungszustandUndZurueck();
     void tastenUndHilfe();
     void sekundaerfensterSperrenBisZumSchliessen();
-    void infoUndHilfefenster();
+    void infoBeimStart();
+    void hilfefenster();
     void meldungenMitDeutschenKnoepfen();
     void einstellungen();
+    void qtTexteDeutsch();
 };
 
-// Menus with captions ("~": starts disabled), toolbar images (only Up reacts), title and clock.
+// Menus with captions ("~": starts disabled) and no access key twice in one menu but the design's
+// pair; toolbar images (only Up reacts), title and clock.
 void TestFormMinis::startzustand()
 {
     Testumgebung t;
@@ -51,25 +59,36 @@ void TestFormMinis::startzustand()
     auto f = NeuesHauptfenster(t);
     const QStringList baum = {"&Datei: Datei &öffnen ... | ~&Speichern | ~Speichern &unter ... | - | "
                               "~A&dressliste als Text speichern | ~&Plan als Text speichern | - | ~&Drucken ... | "
-                              "~Als &PDF speichern ... | - | Programm &beenden",
+                              "~Als PD&F speichern ... | - | Programm &beenden",
                               "&Bearbeiten: &Liste ... | &Termine ...", "~An&sicht: Plan &anzeigen",
                               "~&Ausführen: &Plan erstellen ...", "&Optionen: Einstellungen ...",
                               "&Hilfe: I&nhalt - F1 | Hilfe &zur Hilfe | - | &Info"};
-    QStringList ist;
+    QStringList ist, doppelt;
+    const auto tasten = [&doppelt](const QString &wo, const QList<QAction *> &eintraege) {
+        QString gesehen;
+        for (QAction *a : eintraege) {
+            const QString taste = a->text().section('&', 1).left(1).toLower();
+            if (!taste.isEmpty() && gesehen.contains(taste))
+                doppelt << wo + taste;
+            gesehen += taste;
+        }
+    };
+    tasten("Leiste ", f->menuBar()->actions());
     for (QAction *m : f->menuBar()->actions()) {
         QStringList eintraege;
         for (QAction *a : m->menu()->actions())
             eintraege << (a->isSeparator() ? "-" : (a->isEnabled() ? "" : "~") + a->text());
         ist << (m->isEnabled() ? "" : "~") + m->text() + ": " + eintraege.join(" | ");
+        tasten(m->text() + " ", m->menu()->actions());
     }
     QCOMPARE(ist, baum);
+    QCOMPARE(doppelt, QStringList{"&Datei d"});   // "A&dressliste" and "&Drucken"
     QCOMPARE(Zustand(*f), ZustandStart);
 
+    // The second click lands on the disabled main window.
     for (const char *bild : {"ImSaveDis", "ImPrintDis", "ImNewDis", "ImOpenUp", "ImOpenDown"})
-        QTest::mouseClick(f->findChild<QWidget *>(bild), Qt::LeftButton);
-    const auto fenster = QApplication::topLevelWidgets();   // the main window and one browser
-    QVERIFY(std::count_if(fenster.begin(), fenster.end(), [](QWidget *w) { return w->isVisible(); }) == 2);
-    QVERIFY(OffenesFenster<FormFileBrw>() && t.meldungen.gezeigt().empty());
+        Person::Klick(Kind(f.get(), bild));
+    QVERIFY(Sichtbare() == 2 && OffenesFenster<FormFileBrw>() && t.meldungen.gezeigt().empty());
 
     QCOMPARE(f->windowTitle(), "Ministrantenplan - " + f->Daten().Dateiname.toUpper());
     auto *uhr = f->findChild<QLabel *>("PanelDatum");
@@ -89,7 +108,7 @@ void TestFormMinis::bearbeitungszustandUndZurueck()
         auto *rahmen = f->findChild<QWidget *>(seite.section(':', 1, 1));
         QVERIFY(Waehle(*f, "Mnu" + seite.section(':', 0, 0)) && rahmen->isVisible());
         QCOMPARE(Zustand(*f), ZustandBearbeitung);
-        QTest::mouseClick(f->findChild<QPushButton *>(seite.section(':', 2)), Qt::LeftButton);
+        Person::Klick(f->findChild<QPushButton *>(seite.section(':', 2)));
         QVERIFY(!rahmen->isVisible());
         QCOMPARE(Zustand(*f), ZustandMitMinis);
     }
@@ -114,51 +133,53 @@ void TestFormMinis::tastenUndHilfe()
     f->Daten() = Beispieldaten({"Abel"});
     f->Daten().Dateiname = t.pfad("kurz.prd");
     f->Daten().Geaendert = true;
-    QTest::keyClick(f.get(), Qt::Key_S, Qt::ControlModifier);
-    f->MenueDeaktivieren();
-    QTest::keyClick(f.get(), Qt::Key_O, Qt::ControlModifier);
-    QTest::keyClick(f.get(), Qt::Key_Q, Qt::ControlModifier);
+    Person::Taste(Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(Waehle(*f, "MnuListe"));
+    for (Qt::Key taste : {Qt::Key_S, Qt::Key_O, Qt::Key_Q})
+        Person::Taste(taste, Qt::ControlModifier);
     QVERIFY(!QFile::exists(t.pfad("kurz.prd")) && !OffenesFenster<FormFileBrw>() && t.meldungen.gezeigt().empty());
     QVERIFY(Waehle(*f, "MnuInhalt") && Waehle(*f, "MnuHilfeZurHilfe"));
-    QTest::mouseClick(f->findChild<QWidget *>("ImHelpUp"), Qt::LeftButton);
-    QTest::keyClick(f.get(), Qt::Key_F1);
-    f->MenueAktivieren();
-    QTest::keyClick(f.get(), Qt::Key_S, Qt::ControlModifier);
+    Person::Klick(Kind(f.get(), "ImHelpUp"));
+    Person::Taste(Qt::Key_F1);
+    Person::Klick(Kind(f.get(), "BtnAbbruch"));
+    Person::Taste(Qt::Key_S, Qt::ControlModifier);
     t.meldungen.antworte(Antwort::Nein);
-    QTest::keyClick(f.get(), Qt::Key_Q, Qt::ControlModifier);
+    Person::Taste(Qt::Key_Q, Qt::ControlModifier);
     QCOMPARE(t.meldungen.texte(), QStringList{"Soll das Programm beendet werden?"});
-    QTest::keyClick(f.get(), Qt::Key_O, Qt::ControlModifier);
-    QTest::keyClick(OffenesFenster<FormFileBrw>(), Qt::Key_F1);
+    Person::Taste(Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(QApplication::focusWidget()->window() == OffenesFenster<FormFileBrw>());
+    Person::Taste(Qt::Key_F1);
     QVERIFY(QFile::exists(t.pfad("kurz.prd")) && t.hilfe.inhalt == 4 && t.hilfe.hilfeZurHilfe == 1);
 }
 
 // A secondary window disables the main window (close box included) but stays usable; every way of
-// closing it enables the main window, restores menus (also disabled ones) and image, and deletes it.
+// closing it enables and activates the main window with its focus, restores menus (also disabled
+// ones) and image, and deletes it.
 void TestFormMinis::sekundaerfensterSperrenBisZumSchliessen()
 {
     Testumgebung t;
     auto f = NeuesHauptfenster(t);
     SchreibeBeispiel(t.pfad("plan.prd"), Beispieldaten({"Abel"}, 2));
+    f->Daten().Dateiname = t.pfad("plan.prd");
+    QVERIFY(f->Laden());
     for (const QString fenster : {"Einstellungen:Search:BtnAbbruchEinstellungen", "Info:Help:CmdOK",
-                                  "PlanAnzeigen:New:BtnOK"}) {
+                                  "PlanAnzeigen:New:BtnOK", "Laden:Open:CmdAbbruch", "PdfSpeichern:Print:BtnAbbruch"}) {
         const QString knopf = fenster.section(':', 1, 1);
-        if (knopf == "New")
-            f->Daten().Dateiname = t.pfad("plan.prd");
-        QVERIFY(knopf != "New" || f->Laden());
         for (int weg = 0; weg < 3; ++weg) {
             const QString vorher = Zustand(*f);
-            QVERIFY(Waehle(*f, "Mnu" + fenster.section(':', 0, 0)));
-            QPointer<QWidget> w;
-            for (QWidget *k : QApplication::topLevelWidgets())
-                w = k != f.get() && k->isVisible() ? k : w.data();
-            QVERIFY(w && w->isEnabled() && !w->parentWidget() && !f->isEnabled());
+            QVERIFY2(Waehle(*f, "Mnu" + fenster.section(':', 0, 0)), qPrintable(fenster));
+            QPointer<QWidget> w = QApplication::activeWindow();
+            QVERIFY(w && w != f.get() && w->isVisible() && !w->parentWidget() && !f->isEnabled());
             QCOMPARE(SichtbaresBild(*f, knopf), QString(knopf == "Help" ? "Up" : "Down"));
-            QTest::keyClick(f.get(), Qt::Key_O, Qt::ControlModifier);
-            QVERIFY(!f->close() && !OffenesFenster<FormFileBrw>() && t.meldungen.gezeigt().empty());
+            Person::Klick(Kind(f.get(), "ImOpenUp"));
+            Person::Taste(Qt::Key_O, Qt::ControlModifier);
+            QVERIFY(!Person::Schliessfeld(f.get()) && Sichtbare() == 2 && t.meldungen.gezeigt().empty());
             if (weg == 0)
-                QTest::mouseClick(w->findChild<QPushButton *>(fenster.section(':', 2)), Qt::LeftButton);
+                Person::Klick(Kind(w, qPrintable(fenster.section(':', 2))));
             else
-                weg == 1 ? QTest::keyClick(w, Qt::Key_Escape) : void(w->close());
+                weg == 1 ? Person::Taste(Qt::Key_Escape) : void(Person::Schliessfeld(w));
+            QCOMPARE(QApplication::activeWindow(), f.get());
+            QVERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == f.get());
             QCOMPARE(Zustand(*f), vorher);
             Aufraeumen();
             QVERIFY(w.isNull() && f->isEnabled());
@@ -166,28 +187,52 @@ void TestFormMinis::sekundaerfensterSperrenBisZumSchliessen()
     }
 }
 
-// The info window at start names the help file and shows the main window; the help's own window.
-void TestFormMinis::infoUndHilfefenster()
+// The info window of the start names the help file and shows the main window. "Info" while it is
+// still open brings it to the front; closed while the settings are open, it leaves the main window
+// to them.
+void TestFormMinis::infoBeimStart()
 {
     Testumgebung t;
     FormMinis haupt(t.umgebung());
-    auto *info = new FormInfo(haupt, t.hilfe, t.ordner.path() + "/");
+    QPointer<FormInfo> info = new FormInfo(haupt, t.hilfe, t.ordner.path() + "/");
     QVERIFY(t.hilfe.datei() == t.ordner.path() + "/pradilon.hlp" && haupt.isVisible() && haupt.isEnabled());
     info->show();
-    // Closed while the settings are open, it leaves the main window to them.
-    haupt.Einstellungen();
-    QTest::mouseClick(info->findChild<QPushButton *>("CmdOK"), Qt::LeftButton);
-    QVERIFY(!info->isVisible() && !haupt.isEnabled());
-    OffenesFenster<FormEinstellungen>()->close();
-    QVERIFY(haupt.isEnabled());
+    QVERIFY(QTest::qWaitForWindowActive(info));
+    // By mouse, since the keys go to the info window.
+    QMenuBar *leiste = haupt.menuBar();
+    Person::Klick(leiste, leiste->actionGeometry(haupt.findChild<QMenu *>("MnuHilfe")->menuAction()).center());
+    Person::Tippe("i");
+    QVERIFY(Sichtbare() == 2 && QApplication::activeWindow() == info && haupt.isEnabled());
 
+    Person::Klick(Kind(&haupt, "ImSearchUp"));
+    Person::Klick(Kind(info, "CmdOK"));
+    QVERIFY(!OffenesFenster<FormInfo>() && !haupt.isEnabled());
+    Person::Taste(Qt::Key_Escape);
+    QVERIFY(haupt.isEnabled() && QApplication::activeWindow() == &haupt);
+}
+
+// The real help window at its two pages; Escape closes it and the window it was called from is
+// active again, with its focus.
+void TestFormMinis::hilfefenster()
+{
+    Testumgebung t;
     HilfeFenster hilfe;
+    FormMinis f(Umgebung{t.meldungen, t.uhr, t.zufall, hilfe, t.dateiwahl, PRADILON_QUELLEN "/help"});
     hilfe.setzeDatei(PRADILON_QUELLEN "/help/pradilon.hlp");
-    hilfe.ZeigeHilfeZurHilfe();
-    QVERIFY(hilfe.fenster()->isVisible() && !hilfe.fenster()->parentWidget());
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QVERIFY(Person::Menue(&f, "Hilfe/Hilfe zur Hilfe"));
+    QVERIFY(QApplication::activeWindow() == hilfe.fenster() && !hilfe.fenster()->parentWidget());
     QCOMPARE(hilfe.browser()->source().fragment(), QString("hilfe-zur-hilfe"));
-    hilfe.ZeigeInhalt();
-    QCOMPARE(hilfe.browser()->source().fragment(), QString("inhalt"));
+    Person::Taste(Qt::Key_Escape);
+    QVERIFY(!hilfe.fenster()->isVisible() && QApplication::activeWindow() == &f);
+
+    auto *e = Oeffne(f);
+    Person::Klick(Text(e), QPoint(8, 8));
+    Person::Taste(Qt::Key_F1);
+    QVERIFY(QApplication::activeWindow() == hilfe.fenster() && hilfe.browser()->source().fragment() == "inhalt");
+    Person::Taste(Qt::Key_Escape);
+    QVERIFY(!hilfe.fenster()->isVisible() && QApplication::activeWindow() == e && QApplication::focusWidget() == Text(e));
 }
 
 // The real box. Per row: buttons, icon, button pressed ("": Escape), buttons seen, Qt's icon, answer.
@@ -202,14 +247,15 @@ void TestFormMinis::meldungenMitDeutschenKnoepfen()
         QStringList ist;
         QTimer::singleShot(0, [&ist, taste = druecke] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(QTest::qWaitForWindowActive(box));
             for (QAbstractButton *b : box->buttons())
                 ist << b->text();
             ist.sort();
             ist << box->windowTitle() + "|" + box->text() + "|" + QString::number(box->icon());
             for (QAbstractButton *b : box->buttons())
                 if (b->text() == taste)
-                    return b->click();
-            QTest::keyClick(box, Qt::Key_Escape);
+                    return Person::Klick(b);
+            Person::Taste(Qt::Key_Escape);
         });
         QCOMPARE(QtMeldungen().zeige("Text", knoepfe, symbol, "Titel"), antwort);
         QCOMPARE(ist, gesehen.split(' ') << "Titel|Text|" + QString::number(qtSymbol));
@@ -231,11 +277,11 @@ void TestFormMinis::einstellungen()
         {"2", "Hoch", "3"}, {"2", "Runter", "1"}, {"10", "Hoch", "10"}, {"0", "Runter", "0"}, {"15", "Hoch", "15"},
         {"15", "Runter", "14"}, {"-3", "Runter", "-3"}, {"-3", "Hoch", "-2"}, {"6", "Hoch", "7"}};
     for (const auto &[start, pfeil, ergebnis] : pfeile) {
-        Text(e)->setText(start);
-        Klicke(e, QByteArray("SpinBtnIntervall") + pfeil);
+        Person::Ersetze(Text(e), start);
+        Person::Klick(Kind(e, QByteArray("SpinBtnIntervall") + pfeil));
         QCOMPARE(Text(e)->text(), ergebnis);
     }
-    Klicke(e, "BtnOKEinstellungen");
+    Person::Klick(Kind(e, "BtnOKEinstellungen"));
     QVERIFY(f->Daten().Geaendert && !f->Daten().Geschwister && f->Daten().Intervall == 7);
 
     const QString warnung = "Den Abstand zwischen zwei Einteilungen >10 oder <0 zu wählen, macht keinen Sinn. "
@@ -247,11 +293,11 @@ void TestFormMinis::einstellungen()
         for (bool perTab : {false, true}) {
             t.meldungen.leeren();
             e = Oeffne(*f);
-            Tippe(e, eingabe);
+            Person::Ersetze(Text(e), eingabe);
             if (perTab)
-                QTest::keyClick(Text(e), Qt::Key_Tab);
+                Person::Taste(Qt::Key_Tab);
             QCOMPARE(Text(e)->text(), perTab ? QString::number(wert < 0 ? 2 : wert) : eingabe);
-            Klicke(e, "BtnOKEinstellungen");
+            Person::Klick(Kind(e, "BtnOKEinstellungen"));
             QCOMPARE(f->Daten().Intervall, int16_t(wert < 0 ? 2 : wert));
             QCOMPARE(t.meldungen.titel() + t.meldungen.texte(),
                      (wert < 0 ? QStringList{"Intervall zu groß", warnung} : QStringList()));
@@ -263,14 +309,33 @@ void TestFormMinis::einstellungen()
         t.meldungen.leeren();
         e = Oeffne(*f);
         Klicke(e, "CheckGeschwister");
-        Tippe(e, "11");
+        Person::Ersetze(Text(e), "11");
         const bool ok = weg[3] == 'O', escape = weg[0] == 'E';
-        escape ? QTest::keyClick(Text(e), Qt::Key_Escape) : Klicke(e, weg);
+        escape ? Person::Taste(Qt::Key_Escape) : Person::Klick(Kind(e, weg));
         // Leaving the text box comes first, so OK and Abbrechen show its message.
         QCOMPARE(t.meldungen.titel(), escape ? QStringList() : QStringList{"Intervall zu groß"});
         QVERIFY(f->Daten().Intervall == (ok ? 2 : 6) && f->Daten().Geschwister == ok && f->Daten().Geaendert == ok);
-        QVERIFY(!e->isVisible() && f->isEnabled());
+        QVERIFY(!OffenesFenster<FormEinstellungen>() && f->isEnabled());
     }
+}
+
+// Qt's own texts in German once the translation is loaded: key names and a text field's menu.
+void TestFormMinis::qtTexteDeutsch()
+{
+    QVERIFY(LadeQtUebersetzung());
+    Testumgebung t;
+    auto f = NeuesHauptfenster(t);
+    QCOMPARE(f->findChild<QAction *>("MnuLaden")->shortcut().toString(QKeySequence::NativeText), "Strg+O");
+    Person::Klick(Text(Oeffne(*f)), QPoint(8, 8), Qt::RightButton);
+    QWidget *menue = QApplication::activePopupWidget();
+    QVERIFY(menue);
+    QStringList texte;
+    for (QAction *a : menue->actions())
+        texte << a->text();
+    QCOMPARE(texte.join('|'), "&Rückgängig\tStrg+Z|Wieder&herstellen\tStrg+Y||&Ausschneiden\tStrg+X|&Kopieren\tStrg+C|"
+                              "Einf&ügen\tStrg+V|Löschen||Alles auswählen\tStrg+A");
+    Person::Taste(Qt::Key_Escape);
+    qDeleteAll(qApp->findChildren<QTranslator *>());
 }
 
 QTEST_MAIN(TestFormMinis)

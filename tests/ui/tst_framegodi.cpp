@@ -13,7 +13,7 @@ class TestFrameGodi : public Seitentest
         for (int i = 0; i < daten.size(); ++i)
             d().Ausnahmen[i].Datum = daten[i];
         d().AnzahlAusnahmen = int16_t(daten.size());
-        godi()->MnuTermine_Click();
+        menue("Bearbeiten/Termine ...");
     }
     // The dates of the pages in the working copy.
     QString seiten()
@@ -86,7 +86,7 @@ private slots:
             tipp("TxtDatum", datum);
         }
         klick("BtnOK2");
-        godi()->MnuTermine_Click();
+        menue("Bearbeiten/Termine ...");
         // Compared as text: the day of the month comes first.
         QCOMPARE(seiten(), "01.12.2002,01.12.2002,05.01.2003,06.12.2002,15.06.2002,24.03.2002");
     }

@@ -1,10 +1,13 @@
 #include "ui/FrameMinis.h"
 
+#include "ui/Cp1252Eingabe.h"
+
 #include "support_seiten.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QToolTip>
 
 class TestFrameMinis : public Seitentest
 {
@@ -23,7 +26,7 @@ class TestFrameMinis : public Seitentest
         std::copy(daten.begin(), daten.end(), d().Minis[0].Termine.begin());
         d().Minis[0].AnzahlTermine = int16_t(daten.size());
         d().AnzahlMinis = int16_t(namen.size());
-        minis()->MnuListe_Click();
+        menue("Bearbeiten/Liste ...");
     }
     QComboBox *cmb() { return kind<QComboBox>(seite, QStringLiteral("CmbTermine")); }
     // The entries of the excluded-dates list and, after the slash, its edit text.
@@ -34,20 +37,23 @@ class TestFrameMinis : public Seitentest
             l << cmb()->itemText(i);
         return l.join(u',') + " / " + cmb()->currentText();
     }
+    // Types the entry into the box (if given) and presses Enter, the keypad's Enter every other time.
     void enter(const QString &eintrag = QString())
     {
         if (!eintrag.isEmpty())
             tipp(QStringLiteral("CmbTermine"), eintrag);
-        QTest::keyClick(cmb()->lineEdit(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), cmb());
+        static bool block = false;
+        block = !block;
+        Person::Taste(block ? Qt::Key_Enter : Qt::Key_Return, block ? Qt::KeypadModifier : Qt::NoModifier);
     }
-    // Picks an entry from the opened list with the mouse.
+    // Opens the list by its arrow and picks an entry with the mouse.
     void waehle(int index)
     {
-        cmb()->showPopup();
+        Person::Klick(cmb(), QPoint(cmb()->width() - 6, cmb()->height() / 2));
         QAbstractItemView *ansicht = cmb()->view();
         QTRY_VERIFY(ansicht->isVisible());
-        QTest::mouseClick(ansicht->viewport(), Qt::LeftButton, {},
-                          ansicht->visualRect(ansicht->model()->index(index, 0)).center());
+        Person::Klick(ansicht->viewport(), ansicht->visualRect(ansicht->model()->index(index, 0)).center());
         QTRY_VERIFY(!ansicht->isVisible());
     }
 
@@ -61,7 +67,7 @@ private slots:
         klick("BtnAbbruch");
         d().AnzahlMinis = 0;
         minis()->DatenGeladen();
-        minis()->MnuListe_Click();
+        menue("Bearbeiten/Liste ...");
         QCOMPARE(text("TxtName") + text("TxtStrasse") + liste(), " / ");
         QCOMPARE(falschGeschaltet({"TxtName", "BtnLöschen", "BtnEnd", "BtnSuchen", "CheckSonntag", "CmbTermine"},
                                   {"BtnHinzufügen", "BtnOK", "BtnAbbruch", "Label2"}),
@@ -136,6 +142,7 @@ private slots:
             QCOMPARE(meldungen(), meldung.isEmpty() ? QStringList() : QStringList{meldung});
             QCOMPARE(termine(minis()->MinisKopie[0]),
                      meldung.isEmpty() ? "02.01.2003," + neu.join(u',') : "01.01.2003,02.01.2003");
+            klick("BtnAbbruch");
         }
     }
 
@@ -153,7 +160,7 @@ private slots:
         klick("BtnAbbruch");
         QVERIFY(!seite->isVisible() && !d().Geaendert && d().AnzahlMinis == 3 && menueAn());
         QCOMPARE(termine(d().Minis[0]), "01.01.2003");
-        minis()->MnuListe_Click();
+        menue("Bearbeiten/Liste ...");
         QCOMPARE(minis()->MinisKopie.size(), size_t(4));
         QCOMPARE(liste(), "01.01.2003 / 01.01.2003");
         klick("BtnEnd");
@@ -212,10 +219,10 @@ private slots:
         QCOMPARE(liste(), "01.01.2003,02.01.2003,03.01.2003,01.01.2003 / ");
         // Picking an entry and typing: the first keystroke removes it, Enter appends the new text.
         waehle(1);
-        cmb()->lineEdit()->end(false);
-        QTest::keyClick(cmb()->lineEdit(), Qt::Key_Backspace);
+        Person::Taste(Qt::Key_End);
+        Person::Taste(Qt::Key_Backspace);
         QCOMPARE(liste(), "01.01.2003,03.01.2003,01.01.2003 / 02.01.200");
-        QTest::keyClicks(cmb()->lineEdit(), "4");
+        Person::Tippe("4");
         enter();
         QCOMPARE(liste(), "01.01.2003,03.01.2003,01.01.2003,02.01.2004 / ");
         // Picking an entry and erasing its text deletes it.
@@ -233,22 +240,28 @@ private slots:
         QCOMPARE(termine(d().Minis[0]), "03.01.2003,02.01.2004,");
     }
 
-    // Fixed: only characters of the code page, and no control characters, get into a field.
+    // Fixed: only characters of the code page, and no control characters, get into a field; a
+    // refused one shows why at the field.
     void nurWindows1252Zeichen()
     {
         oeffne({"A"});
         auto *name = kind<QLineEdit>(seite, "TxtName");
+        const auto hinweis = [] { return QToolTip::isVisible() ? QToolTip::text() : QString(); };
         tipp("TxtName", "Łukasz €");
+        QCOMPARE(hinweis(), Cp1252Eingabe::Hinweis);
+        QToolTip::hideText();
         QStringList gezeigt{name->text()};
         for (const char *einfuegen : {"Zeile\nzwei", "Tab\t", "\u0081", "Dvořák", "„Grüße“ – ß"}) {
             QGuiApplication::clipboard()->setText(einfuegen);
-            name->selectAll();
-            name->paste();
-            gezeigt << name->text();
+            Person::Klick(name);
+            Person::Taste(Qt::Key_A, Qt::ControlModifier);
+            Person::Taste(Qt::Key_V, Qt::ControlModifier);
+            gezeigt << name->text() + (hinweis().isEmpty() ? "" : "!");
+            QToolTip::hideText();
         }
-        QCOMPARE(gezeigt.join(u'|'), "ukasz €|ukasz €|ukasz €|ukasz €|ukasz €|„Grüße“ – ß");
+        QCOMPARE(gezeigt.join(u'|'), "ukasz €|ukasz €!|ukasz €!|ukasz €!|ukasz €!|„Grüße“ – ß");
         tipp("CmbTermine", "1.1.03→");
-        QCOMPARE(cmb()->currentText(), "1.1.03");
+        QCOMPARE(cmb()->currentText() + ' ' + hinweis(), "1.1.03 " + Cp1252Eingabe::Hinweis);
     }
 };
 

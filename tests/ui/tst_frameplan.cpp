@@ -22,7 +22,9 @@ private slots:
         d().Plan.resize(2);
         d().Plan[0].Datum = QStringLiteral("01.01.2000");
         d().AnzahlPlanEintraege = 1;
-        static_cast<FramePlan *>(seite)->MnuPlanErstellen_Click();
+        d().AnzahlMinis = 1;   // "Ausführen" is offered with servers only
+        f->MenueAktivieren();
+        menue("Ausführen/Plan erstellen ...");
     }
 
     // The complete run is part of the end-to-end test.
@@ -38,11 +40,11 @@ private slots:
         QVERIFY(erstellbar());
         klick("BtnAbbruch3");
         QVERIFY(!seite->isVisible() && !d().Geaendert && menueAn());
-        static_cast<FramePlan *>(seite)->MnuPlanErstellen_Click();
+        menue("Ausführen/Plan erstellen ...");
         QVERIFY(!erstellbar());
         tipp("TxtStartDatum", "1.12.02");
         klick("BtnAbbruch3");
-        static_cast<FramePlan *>(seite)->MnuPlanErstellen_Click();
+        menue("Ausführen/Plan erstellen ...");
         QVERIFY(erstellbar());
 
         // Start, end, whether the question is answered "Nein", the start of the one message box.

@@ -1,6 +1,7 @@
 // What the program keeps and takes from outside a data file: the file named at start, a file
 // dropped on the window, the recent files, the window's place, backups and the recovery copy
 // after a crash.
+#include "support_person.h"
 #include "support_umgebung.h"
 
 #include "ui/FormFileBrw.h"
@@ -67,21 +68,14 @@ bool Ablegen(FormMinis &f, const QStringList &pfade)
     return ablage.isAccepted();
 }
 
-void Tippe(const QString &text)
-{
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(QApplication::focusWidget(), text);
-}
-
 // "Plan erstellen" for the first week of 2027, typed and clicked.
 bool PlanErstellen(FormMinis &f)
 {
     if (!Waehle(f, "MnuPlanErstellen"))
         return false;
-    Tippe("04.01.2027");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    Tippe("10.01.2027");
-    QTest::mouseClick(f.findChild<QPushButton *>("BtnErstellen"), Qt::LeftButton);
+    Person::Ersetze(f.findChild<QWidget *>("TxtStartDatum"), "04.01.2027");
+    Person::Ersetze(f.findChild<QWidget *>("TxtEndDatum"), "10.01.2027");
+    Person::Klick(f.findChild<QPushButton *>("BtnErstellen"));
     return !f.findChild<QWidget *>("FramePlan")->isVisible();
 }
 
@@ -180,7 +174,7 @@ void TestSitzung::ablegenUndZuletztGeoeffnet()
         QCOMPARE(Dateimenue(*f), rest);
         QVERIFY(!Ablegen(*f, {t.pfad("c.txt")}) && !Ablegen(*f, {t.pfad("a.prd"), t.pfad("b.prd")}));
         QVERIFY(Waehle(*f, "MnuListe") && !Ablegen(*f, {t.pfad("a.prd")}));
-        QTest::mouseClick(f->findChild<QPushButton *>("BtnAbbruch"), Qt::LeftButton);
+        Person::Klick(f->findChild<QPushButton *>("BtnAbbruch"));
         for (const char *name : {"a.prd", "b.prd", "c.prd", "d.prd", "a.prd", "e&f.prd"}) {
             QVERIFY(Ablegen(*f, {t.pfad(name)}));
             QTRY_COMPARE(f->windowTitle(), Titel(t.pfad(name)));
@@ -238,12 +232,12 @@ void TestSitzung::sicherungskopieOeffnen()
     QVERIFY(Waehle(*f, "MnuLaden"));
     auto *browser = OffenesFenster<FormFileBrw>();
     auto *format = browser->findChild<QComboBox *>("CmbDateiFormat");
-    QTest::mouseClick(format, Qt::LeftButton);
+    Person::Klick(format);
     QTRY_VERIFY(format->view()->isVisible());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    Person::Taste(Qt::Key_End);
+    Person::Taste(Qt::Key_Return);
     QCOMPARE(browser->findChild<QLineEdit *>("TxtDatei")->text(), QString("*.bak"));
-    QTest::mouseClick(browser->findChild<QPushButton *>("CmdOK"), Qt::LeftButton);
+    Person::Klick(browser->findChild<QPushButton *>("CmdOK"));
     QCOMPARE(f->windowTitle(), Titel(t.pfad("plan.prd.bak")));
     QVERIFY(f->Daten().Minis[0].Name == "Alt" && !f->Daten().Geaendert);
 }

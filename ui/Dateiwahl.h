@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+// Where the user names a file to write (the PDF of the print dialog). Tests answer in place of
+// the user.
+class Dateiwahl
+{
+public:
+    virtual ~Dateiwahl() = default;
+    // The path chosen, starting from vorschlag; nothing when the user cancelled. Replacing an
+    // existing file is asked by the caller, in the program's own words.
+    virtual std::optional<QString> speichern(QWidget *eltern, const QString &titel, const QString &vorschlag,
+                                             const QString &filter) = 0;
+};
+
+// Qt's file dialog.
+class QtDateiwahl : public Dateiwahl
+{
+public:
+    std::optional<QString> speichern(QWidget *eltern, const QString &titel, const QString &vorschlag,
+                                     const QString &filter) override;
+};
