@@ -2,6 +2,7 @@
 
 #include "data/DatenDatei.h"
 #include "data/InitMini.h"
+#include "output/TextExport.h"
 
 #include <cstdio>
 
@@ -31,6 +32,28 @@ const std::vector<Befehl> &AlleBefehle()
          "erste Schriftart, Größe 12, Zeilenabstand 1, beide Dokumente. Kann OUT nicht geschrieben\n"
          "werden, bleibt eine alte Datei unverändert (Rückgabe 5).",
          DruckBefehl},
+        {"calendar", "calendar FILE --per server|family|plan [-o DIR]",
+         "Schreibt den Plan als Kalenderdateien (.ics) in den Ordner Kalender neben FILE (oder\n"
+         "nach DIR): je Mini eine Datei (server), je Familie, also gleicher Name und gleiche\n"
+         "Straße, eine Datei (family) oder den ganzen Plan in eine Datei (plan). Gleichnamige\n"
+         "Dateien werden ersetzt. Ohne Plan wird nichts geschrieben (Rückgabe 4).",
+         KalenderBefehl},
+        {"table", "table FILE -o OUT.xlsx|OUT.csv",
+         "Schreibt den Plan als Tabelle: eine Zeile je Gottesdienst mit Datum, Wochentag, Zeit\n"
+         "und den Minis. Die Endung wählt das Format; die XLSX-Datei hat ein zweites Blatt mit\n"
+         "den Einsätzen je Mini, die CSV-Datei ist UTF-8 mit Semikolon.",
+         TabelleBefehl},
+        {"import", "import FILE TABLE [-o OUT]",
+         "Nimmt Minis oder ihre Abwesenheiten aus der Tabelle TABLE (CSV: UTF-8 oder Windows-1252,\n"
+         "getrennt durch Semikolon, Komma oder Tabulator) auf wie \"Minis importieren ...\" und\n"
+         "speichert die Datei nach OUT (ohne -o: FILE selbst). Die Spalten gelten nach ihren\n"
+         "Überschriften. Jede Zeile, die nicht übernommen wird, steht mit ihren Problemen auf der\n"
+         "Fehlerausgabe (Rückgabe 6); die übrigen werden trotzdem übernommen.",
+         ImportBefehl},
+        {"export-roster", "export-roster FILE -o OUT.csv",
+         "Schreibt die Adressliste als Tabelle nach OUT.csv (UTF-8 mit Byte-Order-Mark, Semikolon),\n"
+         "in den Spalten, die \"import\" liest.",
+         AdressTabelleBefehl},
     };
     return befehle;
 }
@@ -119,4 +142,18 @@ bool LadeDatei(const QString &pfad, InitMini &d, Meldungen &meldungen)
     d.Dateiname = pfad;
     d.Geaendert = false;
     return Laden(d, meldungen);
+}
+
+int AusgangVon(ExportErgebnis ergebnis)
+{
+    switch (ergebnis) {
+    case ExportErgebnis::Geschrieben:
+        return Erfolg;
+    case ExportErgebnis::Fehlgeschlagen:
+        return NichtGeschrieben;
+    case ExportErgebnis::Abgebrochen:
+    case ExportErgebnis::NichtsZuSchreiben:
+        break;
+    }
+    return NichtsZuSchreiben;
 }

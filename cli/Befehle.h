@@ -11,6 +11,7 @@
 #include <vector>
 
 struct InitMini;
+enum class ExportErgebnis;
 
 // Exit codes of pradilon-cli.
 enum Ausgang : int {
@@ -20,6 +21,7 @@ enum Ausgang : int {
     Rechenfehler = 3,
     NichtsZuSchreiben = 4,
     NichtGeschrieben = 5,
+    NichtAlleZeilen = 6,
     FalscherAufruf = 64
 };
 
@@ -42,6 +44,10 @@ int PlanBefehl(const QStringList &argumente);
 int PlanTextBefehl(const QStringList &argumente);
 int AdressenTextBefehl(const QStringList &argumente);
 int DruckBefehl(const QStringList &argumente);
+int KalenderBefehl(const QStringList &argumente);
+int TabelleBefehl(const QStringList &argumente);
+int ImportBefehl(const QStringList &argumente);
+int AdressTabelleBefehl(const QStringList &argumente);
 
 // Message boxes of the core as lines "title: text" on standard error; every question is
 // answered with Yes or OK.
@@ -79,6 +85,9 @@ int Verwendungsfehler(const char *befehl, const QString &grund);
 std::optional<Argumente> LeseAufruf(const char *befehl, const QStringList &roh,
                                     std::initializer_list<const char *> optionenMitWert, int anzahl,
                                     const char *erwartet);
+
+// The exit code of an export: 0 written, 4 nothing to write (or not confirmed), 5 not written.
+int AusgangVon(ExportErgebnis ergebnis);
 
 // Loads pfad as the open command does (counters start at 0); false after the load message.
 bool LadeDatei(const QString &pfad, InitMini &d, Meldungen &meldungen);

@@ -48,24 +48,6 @@ int PlanBefehl(const QStringList &argumente)
     return Speichern(d, meldungen, ziel != datei) == SpeicherErgebnis::Gespeichert ? Erfolg : NichtGeschrieben;
 }
 
-namespace {
-
-int AusgangVon(ExportErgebnis ergebnis)
-{
-    switch (ergebnis) {
-    case ExportErgebnis::Geschrieben:
-        return Erfolg;
-    case ExportErgebnis::Fehlgeschlagen:
-        return NichtGeschrieben;
-    case ExportErgebnis::Abgebrochen:
-    case ExportErgebnis::NichtsZuSchreiben:
-        break;
-    }
-    return NichtsZuSchreiben;
-}
-
-} // namespace
-
 int PlanTextBefehl(const QStringList &argumente)
 {
     const auto a = LeseAufruf("plan-text", argumente, {"-o"}, 1, "genau eine Datei");

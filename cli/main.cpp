@@ -15,7 +15,8 @@ QString Uebersicht()
     text += QStringLiteral(
         "\n\"pradilon-cli BEFEHL --help\" beschreibt einen Befehl.\n"
         "Rückgabe: 0 Erfolg, 1 Datei nicht lesbar, 2 Zeitraum abgelehnt, 3 Rechenfehler,\n"
-        "4 nichts zu schreiben, 5 Datei nicht schreibbar, 64 falscher Aufruf.\n");
+        "4 nichts zu schreiben, 5 Datei nicht schreibbar, 6 nicht alle Zeilen übernommen,\n"
+        "64 falscher Aufruf.\n");
     return text;
 }
 

@@ -82,3 +82,14 @@ bool IstCp1252(const QString &text)
     }
     return true;
 }
+
+bool IstTextzeichen(QChar zeichen)
+{
+    const char16_t c = zeichen.unicode();
+    if (c < 0x20 || c == 0x7F)
+        return false;
+    // The five bytes the code page leaves undefined decode to C1 controls.
+    if (c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D)
+        return false;
+    return IstCp1252(zeichen);
+}

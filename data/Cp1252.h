@@ -18,3 +18,7 @@ inline QString DekodiereCp1252(const QByteArray &daten) { return DekodiereCp1252
 // Whether every character of text can be written.
 bool IstCp1252(const QString &text);
 bool IstCp1252(QChar zeichen);
+
+// Whether a text field can hold zeichen: a character of the code page that is no control
+// character (a line break inside a field would shift every later line of the data file).
+bool IstTextzeichen(QChar zeichen);

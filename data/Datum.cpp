@@ -90,3 +90,13 @@ int WochentagVon(const QDate &datum)
         return 0;
     return datum.dayOfWeek() % 7 + 1;
 }
+
+std::optional<Zeitraum> LeseZeitraum(const QString &eintrag)
+{
+    const qsizetype strich = eintrag.indexOf(u'-');
+    const auto von = LeseDatum(strich < 0 ? eintrag : eintrag.left(strich));
+    const auto bis = strich < 0 ? von : LeseDatum(eintrag.mid(strich + 1));
+    if (!von || !bis)
+        return std::nullopt;
+    return Zeitraum{*von, *bis};
+}

@@ -17,3 +17,12 @@ QString DatumText(const QDate &datum);
 
 // 1 = Sonntag .. 7 = Samstag.
 int WochentagVon(const QDate &datum);
+
+struct Zeitraum {
+    QDate von;
+    QDate bis;   // may lie before von: the caller decides what that means
+};
+
+// An excluded-dates entry: one date (von = bis) or two dates joined at the first "-"; nothing
+// when a part is no date.
+std::optional<Zeitraum> LeseZeitraum(const QString &eintrag);

@@ -77,3 +77,12 @@ struct InitMini {
     bool DateiLaden = false;
     bool DateiSpeichernUnter = false;
 };
+
+// The roster page's "OK" without the page: the working copy kopie[0 .. anzahl-1] becomes the
+// roster, sorted; Sperre and Einsaetze keep the values of positions in use and start at 0 for
+// new ones. With anzahl 0 only the count changes.
+void UebernimmListe(InitMini &d, const std::vector<Mini> &kopie, int16_t anzahl);
+
+// Hoare quicksort of minis[L .. R] by family name directly followed by first name, compared by
+// code value. Not stable.
+void SortiereMinis(std::vector<Mini> &minis, int L, int R);

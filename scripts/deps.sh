@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, and only those that are missing,
 # so that a second run costs nothing.
-#   deps.sh build   - compiler, CMake, Qt 6 with its German texts
+#   deps.sh build   - compiler, CMake, Qt 6 with its German texts, the calendar (libical) and
+#                     spreadsheet (libxlsxwriter) libraries
 #   deps.sh test    - the above plus test tools (GoogleTest, Benchmark, poppler, fonts, Xvfb and
-#                     xdotool, CUPS)
+#                     xdotool, CUPS, dateutil, openpyxl to read the spreadsheets back)
 #   deps.sh paket   - the build's plus what the Debian package needs (dpkg-shlibdeps)
 set -euo pipefail
 
-want=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n)
+want=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
+      libical-dev libxlsxwriter-dev)
 if [ "${1:-build}" = test ]; then
-  want+=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils fonts-dejavu-core xvfb xauth
-         xdotool x11-utils x11-xkb-utils imagemagick cups printer-driver-cups-pdf)
+  want+=(libgtest-dev libgmock-dev libbenchmark-dev python3-dateutil poppler-utils fonts-dejavu-core xvfb xauth
+         xdotool x11-utils x11-xkb-utils imagemagick cups printer-driver-cups-pdf python3 python3-openpyxl)
   # The package test: building the .deb, and the validators of what it installs.
   want+=(dpkg-dev desktop-file-utils appstream libxml2-utils shared-mime-info)
 fi

@@ -6,8 +6,8 @@
 
 class QWidget;
 
-// Where the user names a file to write (the PDF of the print dialog). Tests answer in place of
-// the user.
+// Where the user names a file to write (the PDF of the print dialog, the spreadsheet) or a
+// folder (the calendars). Tests answer in place of the user.
 class Dateiwahl
 {
 public:
@@ -16,6 +16,8 @@ public:
     // existing file is asked by the caller, in the program's own words.
     virtual std::optional<QString> speichern(QWidget *eltern, const QString &titel, const QString &vorschlag,
                                              const QString &filter) = 0;
+    // A folder, starting from vorschlag (which need not exist yet); nothing when cancelled.
+    virtual std::optional<QString> ordner(QWidget *eltern, const QString &titel, const QString &vorschlag) = 0;
 };
 
 // Qt's file dialog.
@@ -24,4 +26,5 @@ class QtDateiwahl : public Dateiwahl
 public:
     std::optional<QString> speichern(QWidget *eltern, const QString &titel, const QString &vorschlag,
                                      const QString &filter) override;
+    std::optional<QString> ordner(QWidget *eltern, const QString &titel, const QString &vorschlag) override;
 };

@@ -1,12 +1,20 @@
 #include "ui/FormMinis.h"
 
 #include "data/Meldungen.h"
+#include "data/MinisTabelle.h"
+#include "data/Tabelle.h"
 #include "data/Uhr.h"
+#include "output/PlanDienste.h"
+#include "output/Tabelle.h"
 #include "output/TextExport.h"
+#include "ui/Dateiwahl.h"
+#include "ui/Ersetzen.h"
 #include "ui/FormDrucken.h"
 #include "ui/FormEinstellungen.h"
 #include "ui/FormFileBrw.h"
+#include "ui/FormImport.h"
 #include "ui/FormInfo.h"
+#include "ui/FormKalender.h"
 #include "ui/FormPlan.h"
 #include "ui/FrameGodi.h"
 #include "ui/FrameMinis.h"
@@ -14,6 +22,7 @@
 #include "ui/Hilfe.h"
 #include "ui/Programmeinstellungen.h"
 #include "ui/Sekundaerfenster.h"
+#include "ui/Tabellenwahl.h"
 #include "ui/Werkzeugknopf.h"
 #include "ui/ZuletztGeoeffnet.h"
 
@@ -67,6 +76,11 @@ constexpr int GruppenAbstand = 12;
 constexpr int HilfeAbstand = 80;
 constexpr int UhrAbstand = 68;
 
+// The items of the "Datei" menu that need servers: enabled and disabled together.
+constexpr const char *SpeichernUndDrucken[] = {
+    "MnuSpeichern", "MnuSpeichernUnter", "MnuAdressenSpeichern", "MnuPlanSpeichern",
+    "MnuDrucken",   "MnuPdfSpeichern",   "MnuKalenderExportieren", "MnuTabelleSpeichern", "MnuAdressTabelle"};
+
 constexpr int SicherungsTakt = 2 * 60 * 1000;
 const QString GeometrieSchluessel = QStringLiteral("Hauptfenster/Geometrie");
 
@@ -101,7 +115,7 @@ FormMinis::FormMinis(const Umgebung &umgebung, QWidget *parent)
     auto *raster = new QGridLayout(flaeche);
     raster->setContentsMargins(8, 7, 8, 8);
     m_frameMinis = new FrameMinis(m_daten, m_umgebung.meldungen, *this, flaeche);
-    m_frameGodi = new FrameGodi(m_daten, m_umgebung.meldungen, *this, flaeche);
+    m_frameGodi = new FrameGodi(m_daten, m_umgebung.meldungen, *this, m_umgebung.uhr, flaeche);
     m_framePlan = new FramePlan(m_umgebung.meldungen, *this, m_generator, m_umgebung.uhr, flaeche);
     m_frameMinis->setObjectName(QStringLiteral("FrameMinis"));
     m_frameGodi->setObjectName(QStringLiteral("FrameGodi"));
@@ -242,12 +256,18 @@ void FormMinis::baueMenues()
             });
     eintrag(datei, QStringLiteral("MnuPlanSpeichern"), QStringLiteral("&Plan als Text speichern"),
             [this] { PlanAlsTextSpeichern(m_daten, m_umgebung.meldungen); });
+    eintrag(datei, QStringLiteral("MnuAdressTabelle"), QStringLiteral("&Adressliste als Tabelle speichern ..."),
+            [this] { AdresslisteAlsTabelle(); });
     datei->addSeparator()->setObjectName(QStringLiteral("MnuSep1"));
     QAction *drucken = eintrag(datei, QStringLiteral("MnuDrucken"), QStringLiteral("&Drucken ..."),
                                [this] { Drucken(); });
     drucken->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     eintrag(datei, QStringLiteral("MnuPdfSpeichern"), QStringLiteral("Als PD&F speichern ..."),
             [this] { AlsPdfSpeichern(); });
+    eintrag(datei, QStringLiteral("MnuKalenderExportieren"), QStringLiteral("&Kalender exportieren ..."),
+            [this] { KalenderExportieren(); });
+    eintrag(datei, QStringLiteral("MnuTabelleSpeichern"), QStringLiteral("Plan als &Tabelle speichern ..."),
+            [this] { TabelleSpeichern(); });
     datei->addSeparator()->setObjectName(QStringLiteral("MnuSep2"));
     QAction *beenden = eintrag(datei, QStringLiteral("MnuProgrammBeenden"), QStringLiteral("Programm &beenden"),
                                [this] { ProgrammBeenden(); });
@@ -263,6 +283,8 @@ void FormMinis::baueMenues()
             [this] { m_frameMinis->MnuListe_Click(); });
     eintrag(bearbeiten, QStringLiteral("MnuTermine"), QStringLiteral("&Termine ..."),
             [this] { m_frameGodi->MnuTermine_Click(); });
+    eintrag(bearbeiten, QStringLiteral("MnuMinisImportieren"), QStringLiteral("Minis &importieren ..."),
+            [this] { MinisImportieren(); });
 
     QMenu *ansicht = menue(QStringLiteral("MnuAnsicht"), QStringLiteral("An&sicht"));
     eintrag(ansicht, QStringLiteral("MnuPlanAnzeigen"), QStringLiteral("Plan &anzeigen"), [this] { AnzeigePlan(); });
@@ -282,8 +304,7 @@ void FormMinis::baueMenues()
     hilfe->addSeparator()->setObjectName(QStringLiteral("MnuSep3"));
     eintrag(hilfe, QStringLiteral("MnuInfo"), QStringLiteral("&Info"), [this] { Information(); });
 
-    for (const char *name : {"MnuSpeichern", "MnuSpeichernUnter", "MnuAdressenSpeichern", "MnuPlanSpeichern",
-                             "MnuDrucken", "MnuPdfSpeichern"})
+    for (const char *name : SpeichernUndDrucken)
         setzeMenueaktion(QString::fromLatin1(name), false);
     setzeMenue(QStringLiteral("MnuAnsicht"), false);
     setzeMenue(QStringLiteral("MnuAusführen"), false);
@@ -315,8 +336,7 @@ void FormMinis::zeigeUhrzeit()
 
 void FormMinis::MenueDeaktivieren()
 {
-    for (const char *name : {"MnuSpeichern", "MnuSpeichernUnter", "MnuAdressenSpeichern", "MnuPlanSpeichern",
-                             "MnuDrucken", "MnuPdfSpeichern"})
+    for (const char *name : SpeichernUndDrucken)
         setzeMenueaktion(QString::fromLatin1(name), false);
     for (const QString &name : {QStringLiteral("MnuDatei"), QStringLiteral("MnuBearbeiten"),
                                 QStringLiteral("MnuAnsicht"), QStringLiteral("MnuAusführen"),
@@ -335,8 +355,7 @@ void FormMinis::MenueAktivieren()
     knopf(Knopf::Search).setzeVerfuegbar(true);
 
     if (m_daten.AnzahlMinis > 0) {
-        for (const char *name : {"MnuSpeichern", "MnuSpeichernUnter", "MnuAdressenSpeichern",
-                                 "MnuPlanSpeichern", "MnuDrucken", "MnuPdfSpeichern"})
+        for (const char *name : SpeichernUndDrucken)
             setzeMenueaktion(QString::fromLatin1(name), true);
         setzeMenue(QStringLiteral("MnuAusführen"), true);
         knopf(Knopf::Save).setzeVerfuegbar(true);
@@ -403,6 +422,11 @@ void FormMinis::ZeigeSekundaer(QWidget *fenster, std::optional<Knopf> gedrueckt,
             beimSchliessen();
         FormActivate();
     });
+}
+
+void FormMinis::ZeigeFenster(QWidget *fenster)
+{
+    ZeigeSekundaer(fenster, std::nullopt);
 }
 
 void FormMinis::DateiOeffnen()
@@ -552,6 +576,60 @@ void FormMinis::AlsPdfSpeichern()
     const QString pfad = PfadNebenDatei(m_daten.Dateiname, QStringLiteral("PLAN.PDF"));
     if (auto *dialog = FormDrucken::Laden(m_daten, m_umgebung.meldungen, m_umgebung.uhr, pfad, &m_umgebung.dateiwahl))
         ZeigeSekundaer(dialog, Knopf::Print);
+}
+
+void FormMinis::KalenderExportieren()
+{
+    if (PlanVorhanden(m_daten, m_umgebung.meldungen, QStringLiteral("Kalender exportieren")))
+        ZeigeSekundaer(new FormKalender(m_daten, m_umgebung.meldungen, m_umgebung.dateiwahl, m_umgebung.uhr),
+                       std::nullopt);
+}
+
+void FormMinis::TabelleSpeichern()
+{
+    const QString titel = QStringLiteral("Plan als Tabelle speichern");
+    if (!PlanVorhanden(m_daten, m_umgebung.meldungen, titel))
+        return;
+    const auto gewaehlt = m_umgebung.dateiwahl.speichern(
+        this, titel, PfadNebenDatei(m_daten.Dateiname, QStringLiteral("Ministrantenplan.xlsx")),
+        QStringLiteral("Excel-Arbeitsmappe (*.xlsx);;CSV, durch Semikolon getrennt (*.csv)"));
+    if (!gewaehlt)
+        return;
+    QString pfad = *gewaehlt;
+    if (!pfad.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive)
+        && !pfad.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
+        pfad += QStringLiteral(".xlsx");
+    if (ErsetzenErlaubt(pfad, m_umgebung.meldungen))
+        PlanAlsTabelleSpeichern(m_daten, pfad, m_umgebung.meldungen);
+}
+
+void FormMinis::MinisImportieren()
+{
+    const QString titel = QStringLiteral("Minis importieren");
+    const auto pfad = m_umgebung.tabellenwahl.oeffnen(this, titel, QFileInfo(m_daten.Dateiname).absolutePath(),
+                                                      QStringLiteral("Tabellen (*.csv *.txt *.tsv);;Alle Dateien (*)"));
+    if (!pfad)
+        return;
+    auto tabelle = LeseTabellenDatei(*pfad);
+    if (!tabelle || tabelle->kopf.isEmpty()) {
+        m_umgebung.meldungen.zeige(QStringLiteral("Die Datei ") + QDir::toNativeSeparators(*pfad)
+                                       + (tabelle ? QStringLiteral(" enthält keine Tabelle.")
+                                                  : QStringLiteral(" konnte nicht gelesen werden.")),
+                                   Knoepfe::OK, Symbol::Kritisch, titel);
+        return;
+    }
+    ZeigeSekundaer(new FormImport(std::move(*tabelle), *pfad, m_daten.Minis, m_daten.AnzahlMinis,
+                                  [this](const ImportVorschau &v) { m_frameMinis->Importiere(v); }),
+                   std::nullopt);
+}
+
+void FormMinis::AdresslisteAlsTabelle()
+{
+    const QString vorschlag = PfadNebenDatei(m_daten.Dateiname, QStringLiteral("Adressliste.csv"));
+    const auto pfad = m_umgebung.tabellenwahl.speichern(this, QStringLiteral("Adressliste als Tabelle speichern"),
+                                                        vorschlag, QStringLiteral("Tabellen (*.csv)"));
+    if (pfad && ErsetzenErlaubt(*pfad, m_umgebung.meldungen))
+        AdresslisteAlsTabelleSpeichern(m_daten, m_umgebung.meldungen, *pfad);
 }
 
 void FormMinis::Zwischensichern()

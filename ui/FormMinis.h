@@ -39,6 +39,7 @@ public:
 
     void MenueAktivieren() override;
     void MenueDeaktivieren() override;
+    void ZeigeFenster(QWidget *fenster) override;
     // Writes unsaved changes into the recovery copy, or removes the copy when there are none.
     void Zwischensichern() override;
 
@@ -100,6 +101,10 @@ private:
     QString abgelegteDatei(const QMimeData *daten) const;
     void Drucken();
     void AlsPdfSpeichern();
+    void KalenderExportieren();
+    void TabelleSpeichern();
+    void MinisImportieren();
+    void AdresslisteAlsTabelle();
     void setzeMenueaktion(const QString &name, bool an);
     void setzeMenue(const QString &name, bool an);
 

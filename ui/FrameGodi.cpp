@@ -2,8 +2,10 @@
 
 #include "data/Datum.h"
 #include "data/Meldungen.h"
+#include "data/Uhr.h"
 #include "data/Werte.h"
 #include "ui/Cp1252Eingabe.h"
+#include "ui/FormFeiertage.h"
 #include "ui/Hauptfenster.h"
 
 #include <QGridLayout>
@@ -25,8 +27,9 @@ constexpr double MaxMinisJeDienst = 40;
 
 } // namespace
 
-FrameGodi::FrameGodi(InitMini &daten, Meldungen &meldungen, Hauptfenster &hauptfenster, QWidget *parent)
-    : QGroupBox(parent), m_daten(daten), m_meldungen(meldungen), m_hauptfenster(hauptfenster)
+FrameGodi::FrameGodi(InitMini &daten, Meldungen &meldungen, Hauptfenster &hauptfenster, const Uhr &uhr,
+                     QWidget *parent)
+    : QGroupBox(parent), m_daten(daten), m_meldungen(meldungen), m_hauptfenster(hauptfenster), m_uhr(uhr)
 {
     setObjectName(QStringLiteral("FrameGodi"));
     setTitle(QStringLiteral("Gottesdienste"));
@@ -129,6 +132,8 @@ void FrameGodi::baueSeite()
     seite->addWidget(m_btnHinzufuegen2);
     seite->addWidget(m_btnLoeschen2);
     seite->addWidget(m_btnAlleLoeschen);
+    m_btnFeiertage = knopf(panelAusnahmen, "BtnFeiertage", QStringLiteral("Feiertage ..."));
+    seite->addWidget(m_btnFeiertage);
     seite->addStretch(1);
 
     m_btnOK2 = knopf(this, "BtnOK2", QStringLiteral("OK"));
@@ -151,6 +156,7 @@ void FrameGodi::baueSeite()
     connect(m_btnAlleLoeschen, &QPushButton::clicked, this, &FrameGodi::BtnAlleLoeschen_Click);
     connect(m_btnLeft2, &QPushButton::clicked, this, &FrameGodi::BtnLeft2_Click);
     connect(m_btnRight2, &QPushButton::clicked, this, &FrameGodi::BtnRight2_Click);
+    connect(m_btnFeiertage, &QPushButton::clicked, this, &FrameGodi::BtnFeiertage_Click);
 }
 
 void FrameGodi::MnuTermine_Click()
@@ -323,6 +329,54 @@ void FrameGodi::BtnAlleLoeschen_Click()
     AktuelleSeite = 0;
     AnzeigeTerminDaten();
     DeaktiviereTerminListe();
+}
+
+void FrameGodi::BtnFeiertage_Click()
+{
+    // The page shown is stored first, as leafing does, so its date counts as taken.
+    if (AnzahlSeiten >= 1)
+        LadeTerminDaten();
+    AusnahmeSeite sonntag;
+    for (int k = 0; k < 4; ++k) {
+        sonntag.Zeit[k] = m_txtZeit[k][1]->text();
+        sonntag.MiniAnz[k] = m_txtMiniAnz[k][1]->text();
+    }
+    // Pages are made ahead of time: in December the coming year is meant.
+    const int jahr = m_uhr.jetzt().date().addMonths(1).year();
+    m_hauptfenster.ZeigeFenster(new FormFeiertage(jahr, sonntag, m_daten.Wochentag, m_meldungen,
+                                                  [this](const std::vector<FeiertagsSeite> &feste) {
+                                                      FeiertageHinzufuegen(feste);
+                                                  }));
+}
+
+void FrameGodi::FeiertageHinzufuegen(const std::vector<FeiertagsSeite> &feste)
+{
+    const int vorher = AnzahlSeiten;
+    QStringList belegt;
+    for (const FeiertagsSeite &f : feste) {
+        const auto ende = Seiten.begin() + AnzahlSeiten;
+        const bool hatSeite = std::any_of(Seiten.begin(), ende, [&f](const AusnahmeSeite &s) {
+            return s.Datum == f.seite.Datum;
+        });
+        if (hatSeite || AnzahlSeiten == INT16_MAX) {
+            belegt << f.seite.Datum + QStringLiteral(" (") + f.name + u')';
+            continue;
+        }
+        Seiten[AnzahlSeiten] = f.seite;
+        ++AnzahlSeiten;
+        Seiten.resize(size_t(AnzahlSeiten) + 1);
+    }
+    if (AnzahlSeiten > vorher) {
+        if (vorher == 0)
+            AktiviereTerminListe();
+        AktuelleSeite = int16_t(vorher);
+        AnzeigeTerminDaten();
+        m_txtDatum->setFocus();
+    }
+    if (!belegt.isEmpty())
+        m_meldungen.zeige(QStringLiteral("Für diese Tage gibt es schon eine Seite; sie bleiben, wie sie sind: ")
+                              + belegt.join(QStringLiteral(", ")),
+                          Knoepfe::OK, Symbol::Information, QStringLiteral("Feiertage"));
 }
 
 void FrameGodi::BtnOK2_Click()

@@ -8,6 +8,8 @@
 #include <vector>
 
 class Meldungen;
+class Uhr;
+struct FeiertagsSeite;
 class Hauptfenster;
 class QLineEdit;
 class QPushButton;
@@ -17,7 +19,8 @@ class FrameGodi : public QGroupBox
 {
     Q_OBJECT
 public:
-    FrameGodi(InitMini &daten, Meldungen &meldungen, Hauptfenster &hauptfenster, QWidget *parent = nullptr);
+    FrameGodi(InitMini &daten, Meldungen &meldungen, Hauptfenster &hauptfenster, const Uhr &uhr,
+              QWidget *parent = nullptr);
 
     // Menu "&Termine ...": copies the services into the working copy and opens the page.
     void MnuTermine_Click();
@@ -33,6 +36,8 @@ public:
     void AnzeigeTerminDaten();
     void LadeTerminDaten();
     void SortiereTermin(int L, int R);
+    // Appends a page for each feast whose date has none yet; the others are named in one message.
+    void FeiertageHinzufuegen(const std::vector<FeiertagsSeite> &feste);
 
     std::vector<AusnahmeSeite> Seiten = std::vector<AusnahmeSeite>(1);
     int16_t AnzahlSeiten = 0;
@@ -47,6 +52,7 @@ private:
     void BtnAlleLoeschen_Click();
     void BtnLeft2_Click();
     void BtnRight2_Click();
+    void BtnFeiertage_Click();
 
     void baueSeite();
     void entferneSeite();
@@ -55,6 +61,7 @@ private:
     InitMini &m_daten;
     Meldungen &m_meldungen;
     Hauptfenster &m_hauptfenster;
+    const Uhr &m_uhr;
 
     // [slot 0..3][weekday 1..7]: TxtZeit1(d) .. TxtZeit4(d), TxtMiniAnz1(d) .. TxtMiniAnz4(d).
     QLineEdit *m_txtZeit[4][8] = {};
@@ -67,6 +74,7 @@ private:
     QPushButton *m_btnHinzufuegen2 = nullptr;
     QPushButton *m_btnLoeschen2 = nullptr;
     QPushButton *m_btnAlleLoeschen = nullptr;
+    QPushButton *m_btnFeiertage = nullptr;
     QPushButton *m_btnOK2 = nullptr;
     QPushButton *m_btnAbbruch2 = nullptr;
 };

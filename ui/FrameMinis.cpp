@@ -2,6 +2,7 @@
 
 #include "data/Datum.h"
 #include "data/Meldungen.h"
+#include "data/MinisTabelle.h"
 #include "ui/Cp1252Eingabe.h"
 #include "ui/Hauptfenster.h"
 
@@ -30,18 +31,12 @@ const QString TitelFehler = QStringLiteral("Fehler in Anwendung");
 // whose end does not lie before its start. Nothing when the entry is neither.
 std::optional<QString> NormalisiereTermin(const QString &eintrag)
 {
-    const qsizetype strich = eintrag.indexOf(u'-');
-    if (strich < 0) {
-        const auto datum = LeseDatum(eintrag);
-        if (!datum)
-            return std::nullopt;
-        return DatumText(*datum);
-    }
-    const auto anfang = LeseDatum(eintrag.left(strich));
-    const auto ende = LeseDatum(eintrag.mid(strich + 1));
-    if (!anfang || !ende || *ende < *anfang)
+    const auto z = LeseZeitraum(eintrag);
+    if (!z || z->bis < z->von)
         return std::nullopt;
-    return DatumText(*anfang) + u'-' + DatumText(*ende);
+    if (!eintrag.contains(u'-'))
+        return DatumText(z->von);
+    return DatumText(z->von) + u'-' + DatumText(z->bis);
 }
 
 // Prefix match of the search: the first laenge characters of feld, in capitals, equal kriterium.
@@ -261,6 +256,20 @@ void FrameMinis::MnuListe_Click()
     AnzahlKopie = m_daten.AnzahlMinis;
 }
 
+void FrameMinis::Importiere(const ImportVorschau &vorschau)
+{
+    MnuListe_Click();
+    const bool leer = AnzahlKopie == 0;
+    const int erster = UebernimmImport(vorschau, MinisKopie, AnzahlKopie);
+    if (erster < 0)
+        return;
+    if (leer)
+        AktiviereListe();
+    AktMini = int16_t(erster);
+    AnzeigeDaten();
+    m_txtName->setFocus();
+}
+
 void FrameMinis::DatenGeladen()
 {
     MinisKopie.assign(size_t(std::max<int16_t>(m_daten.AnzahlMinis, 0)) + 1, LeerMini);
@@ -462,26 +471,12 @@ void FrameMinis::BtnAlleTermineLoeschen_Click()
 
 void FrameMinis::BtnOK_Click()
 {
-    InitMini &d = m_daten;
-    const size_t bisher = size_t(std::max<int>(d.AnzahlMinis, 0));
-    d.AnzahlMinis = AnzahlKopie;
-    if (AnzahlKopie >= 1) {
+    if (AnzahlKopie >= 1)
         LadeDaten();
-        const size_t groesse = size_t(d.AnzahlMinis) + 1;
-        d.Minis.resize(groesse);
-        d.Sperre.resize(groesse, 0);
-        d.Einsaetze.resize(groesse, 0);
-        // A position that was not in use starts at 0: the spare element may still hold the
-        // counters of a server deleted earlier.
-        for (size_t i = bisher; i < groesse; ++i)
-            d.Sperre[i] = d.Einsaetze[i] = 0;
-        for (int i = 0; i < AnzahlKopie; ++i)
-            d.Minis[i] = MinisKopie[i];
-        Sortiere(0, d.AnzahlMinis - 1);
-    }
+    UebernimmListe(m_daten, MinisKopie, AnzahlKopie);
     hide();
     m_hauptfenster.MenueAktivieren();
-    d.Geaendert = true;
+    m_daten.Geaendert = true;
 }
 
 void FrameMinis::BtnAbbruch_Click()
@@ -490,33 +485,6 @@ void FrameMinis::BtnAbbruch_Click()
     m_hauptfenster.MenueAktivieren();
     for (Mini &m : MinisKopie)
         m = LeerMini;
-}
-
-// Hoare quicksort by family name directly followed by first name, compared by code value.
-// Not stable; Sperre and Einsaetze stay where they are.
-void FrameMinis::Sortiere(int L, int R)
-{
-    std::vector<Mini> &minis = m_daten.Minis;
-    auto schluessel = [&minis](int x) { return minis[x].Name + minis[x].Vorname; };
-    int i = L;
-    int j = R;
-    const QString pivot = schluessel((L + R) / 2);
-    do {
-        while (schluessel(i) < pivot)
-            ++i;
-        while (schluessel(j) > pivot)
-            --j;
-        if (i <= j) {
-            if (i < j)
-                std::swap(minis[i], minis[j]);
-            ++i;
-            --j;
-        }
-    } while (i <= j);
-    if (L < j)
-        Sortiere(L, j);
-    if (i < R)
-        Sortiere(i, R);
 }
 
 void FrameMinis::BtnSuchkriterien_Click()

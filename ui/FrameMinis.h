@@ -8,6 +8,7 @@
 #include <vector>
 
 class Meldungen;
+struct ImportVorschau;
 class Hauptfenster;
 class QCheckBox;
 class QComboBox;
@@ -26,6 +27,9 @@ public:
     void MnuListe_Click();
     // A data file was loaded: the working copy starts empty with the new size.
     void DatenGeladen();
+    // "Minis importieren": opens the page and puts the good rows into the working copy, showing
+    // the first record they changed. OK and Abbruch then decide as for every other edit.
+    void Importiere(const ImportVorschau &vorschau);
 
     // The designed size, so the page keeps its arrangement wherever there is room for it.
     QSize sizeHint() const override;
@@ -35,7 +39,6 @@ public:
     void LadeDaten();
     void AktiviereListe();
     void DeaktiviereListe();
-    void Sortiere(int L, int R);
 
     std::vector<Mini> MinisKopie = std::vector<Mini>(1);
     int16_t AnzahlKopie = 0;

@@ -5,16 +5,19 @@
 class Dateiwahl;
 class Hilfe;
 class Meldungen;
+class Tabellenwahl;
 class Uhr;
 class Zufall;
 
-// What the windows take from outside: message boxes, clock, random source, help viewer, file
-// chooser and the program's folder. The program passes the real ones, tests pass scripted ones.
+// What the windows take from outside: message boxes, clock, random source, help viewer, the
+// choosers of files and tables, and the program's folder. The program passes the real ones, tests
+// pass scripted ones.
 struct Umgebung {
     Meldungen &meldungen;
     const Uhr &uhr;
     Zufall &zufall;
     Hilfe &hilfe;
     Dateiwahl &dateiwahl;
+    Tabellenwahl &tabellenwahl;
     QString programmOrdner;   // where the help file lies
 };

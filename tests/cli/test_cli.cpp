@@ -62,7 +62,9 @@ TEST_F(Cli, HelpForTheToolAndEveryCommand)
     const Lauf hilfe = cli({"--help"});
     EXPECT_EQ(hilfe.code, 0);
     for (const char *aufruf : {"info FILE", "save FILE OUT", "plan FILE START END [--seed N] [-o OUT]",
-                               "plan-text FILE [-o PATH]", "addresses-text FILE [-o PATH]"}) {
+                               "plan-text FILE [-o PATH]", "addresses-text FILE [-o PATH]",
+                               "calendar FILE --per server|family|plan [-o DIR]", "table FILE -o OUT.xlsx|OUT.csv",
+                               "import FILE TABLE [-o OUT]", "export-roster FILE -o OUT.csv"}) {
         EXPECT_TRUE(hilfe.aus.contains(QStringLiteral("pradilon-cli ") + QLatin1String(aufruf))) << aufruf;
         const Lauf l = cli({QString::fromLatin1(aufruf).section(u' ', 0, 0), "x.prd", "--help"});
         EXPECT_EQ(l.code, 0);
@@ -86,12 +88,15 @@ TEST_F(Cli, FailuresExitWithTheirCodeAndMessageAndWriteNothing)
          "Bitte kontrollieren Sie Ihre Eingaben.\n"},
         {{"plan-text", datei}, 4, "Plan als Text speichern: Plan wird unter " + pfad("PLAN.TXT") + " gespeichert\n"},
         {{"plan", datei, "01.03.2027", "07.03.2027", "-o", fehlt}, 5, sichern},
-        {{"save", datei, fehlt}, 5, sichern}};
+        {{"save", datei, fehlt}, 5, sichern},
+        {{"calendar", datei, "--per", "plan"}, 4, "Kalender exportieren: Es ist noch kein Plan erstellt.\n"},
+        {{"table", datei, "-o", pfad("plan.csv")}, 4, "Plan als Tabelle speichern: Es ist noch kein Plan erstellt.\n"}};
     const QStringList plan = {"plan", datei, "01.01.2027", "02.01.2027"};
     for (const QStringList &argumente : QList<QStringList>{
              {}, {"drucken", datei}, {"info"}, {"info", datei, datei}, {"save", datei}, {"plan", datei, "01.01.2027"},
              plan + QStringList{"--seed"}, plan + QStringList{"--seed", "sieben"}, plan + QStringList{"--seed", "-1"},
-             plan + QStringList{"--tage", "3"}, {"plan-text", datei, "-o"}, {"addresses-text", datei, "--seed", "1"}})
+             plan + QStringList{"--tage", "3"}, {"plan-text", datei, "-o"}, {"addresses-text", datei, "--seed", "1"},
+             {"calendar", datei}, {"calendar", datei, "--per", "kind"}, {"table", datei}, {"table", datei, "-o", neu}})
         faelle.append({argumente, 64, "Aufruf: pradilon-cli "});   // wrong usage: the usage follows the reason
     for (const QString &p : {pfad("kaputt.prd"), pfad("fehlt.prd")}) {
         for (const QStringList &argumente : QList<QStringList>{{"info", p}, {"save", p, neu}, {"plan-text", p},
@@ -160,6 +165,69 @@ TEST_F(Cli, TextsNextToTheFileOrAtTheGivenPath)
     ASSERT_TRUE(SchreibeDatei(datei, InitMini()));   // an empty roster still gets its list
     EXPECT_EQ(cli({"addresses-text", datei, "-o", pfad("leer.txt")}).code, 0);
     EXPECT_EQ(Lies(pfad("leer.txt")).count("\r\n"), 7);
+}
+
+TEST_F(Cli, CalendarsIntoTheFolderBesideTheFileAndTables)
+{
+    ASSERT_EQ(cli({"plan", datei, "03.01.2027", "28.03.2027", "--seed", "5"}).code, 0);
+    Lauf l = cli({"calendar", datei, "--per", "family"});
+    EXPECT_EQ(l.code, 0);
+    const QStringList familien = QDir(pfad("Kalender")).entryList(QDir::Files);
+    EXPECT_EQ(l.fehler, QStringLiteral("Kalender exportieren: %1 Kalenderdateien wurden in %2 geschrieben.\n")
+                            .arg(familien.size())
+                            .arg(pfad("Kalender")));
+    EXPECT_TRUE(familien.contains("Familie Weißgerber.ics")) << familien.join(',').toStdString();
+    l = cli({"calendar", datei, "--per", "plan", "-o", pfad("ics")});
+    EXPECT_EQ(QDir(pfad("ics")).entryList(QDir::Files), QStringList{"Ministrantenplan.ics"});
+    EXPECT_EQ(cli({"calendar", datei, "--per", "server", "-o", pfad("ics")}).code, 0);
+    EXPECT_EQ(QDir(pfad("ics")).entryList(QDir::Files).size(), 26);   // the plan and 25 servers: one is never assigned
+    EXPECT_EQ(cli({"table", datei, "-o", pfad("plan.XLSX")}).code, 0);
+    EXPECT_TRUE(Lies(pfad("plan.XLSX")).startsWith("PK"));
+    EXPECT_EQ(cli({"table", datei, "-o", pfad("fehlt/plan.csv")}).code, 5);
+}
+
+// The roster as a table into an empty file and back; absences with one refused row.
+TEST_F(Cli, RosterTableExportedAndImportedAgainAndAbsences)
+{
+    ASSERT_EQ(cli({"export-roster", datei, "-o", pfad("liste.csv")}).code, 0);
+    EXPECT_EQ(cli({"export-roster", datei}).code, 64);
+    EXPECT_EQ(cli({"export-roster", datei, "-o", pfad("fehlt/liste.csv")}).code, 5);
+    ASSERT_TRUE(SchreibeDatei(pfad("leer.prd"), InitMini()));
+    Lauf l = cli({"import", pfad("leer.prd"), pfad("liste.csv"), "-o", pfad("neu.prd")});
+    EXPECT_EQ(l.code, 0) << l.fehler.toStdString();
+    EXPECT_EQ(l.fehler, "26 von 26 Zeilen übernommen\n");
+    ASSERT_EQ(cli({"export-roster", pfad("neu.prd"), "-o", pfad("zurueck.csv")}).code, 0);
+    // The same rows; the import sorts the roster as the roster page's "OK" does.
+    auto zeilen = [this](const char *name) {
+        QList<QByteArray> l = Lies(pfad(name)).split('\n');
+        std::sort(l.begin(), l.end());
+        return l;
+    };
+    EXPECT_EQ(zeilen("zurueck.csv"), zeilen("liste.csv"));
+
+    // Into the file itself: every server is there already, nothing is written.
+    const QByteArray vorher = Lies(datei);
+    l = cli({"import", datei, pfad("liste.csv")});
+    EXPECT_EQ(l.code, 6);
+    EXPECT_EQ(l.fehler.count(": schon in der Liste\n"), 26);
+    EXPECT_EQ(Lies(datei), vorher);
+
+    lade();
+    const Mini &m = gemeinde.Minis[0];
+    QFile tabelle(pfad("urlaub.csv"));
+    ASSERT_TRUE(tabelle.open(QIODevice::WriteOnly));
+    tabelle.write((QStringLiteral("Name,Vorname,Von,Bis\n%1,%2,01.08.2031,15.08.2031\nNiemand,Nie,1.8.31,\n")
+                       .arg(m.Name, m.Vorname)).toUtf8());
+    tabelle.close();
+    l = cli({"import", datei, pfad("urlaub.csv")});
+    EXPECT_EQ(l.code, 6);
+    EXPECT_EQ(l.fehler, "Zeile 3: Niemand, Nie: nicht in der Liste\n1 von 2 Zeilen übernommen\n");
+    const Mini vorherMini = m;
+    lade();
+    const Mini &nachher = gemeinde.Minis[0];
+    ASSERT_EQ(nachher.Name, vorherMini.Name);
+    EXPECT_EQ(nachher.AnzahlTermine, vorherMini.AnzahlTermine + 1);
+    EXPECT_TRUE(std::count(nachher.Termine.begin(), nachher.Termine.end(), "01.08.2031-15.08.2031"));
 }
 
 #ifdef PRADILON_BEISPIEL

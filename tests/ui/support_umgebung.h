@@ -6,6 +6,7 @@
 #include "ui/Dateiwahl.h"
 #include "ui/FormMinis.h"
 #include "ui/Hilfe.h"
+#include "ui/Tabellenwahl.h"
 
 #include <QApplication>
 #include <QDir>
@@ -51,7 +52,33 @@ public:
         vorschlaege << vorschlag;
         return antworten.empty() ? std::nullopt : std::optional<QString>(antworten.takeFirst());
     }
+    std::optional<QString> ordner(QWidget *eltern, const QString &titel, const QString &vorschlag) override
+    {
+        return speichern(eltern, titel, vorschlag, QString());
+    }
     QStringList antworten, vorschlaege;
+};
+
+// Answers the choosers with the next scripted path (none: cancelled) and records where they started.
+class TestTabellenwahl : public Tabellenwahl
+{
+public:
+    std::optional<QString> oeffnen(QWidget *, const QString &, const QString &ordner, const QString &) override
+    {
+        return antworte(ordner);
+    }
+    std::optional<QString> speichern(QWidget *, const QString &, const QString &vorschlag, const QString &) override
+    {
+        return antworte(vorschlag);
+    }
+    QStringList antworten, anfaenge;
+
+private:
+    std::optional<QString> antworte(const QString &anfang)
+    {
+        anfaenge << anfang;
+        return antworten.empty() ? std::nullopt : std::optional<QString>(antworten.takeFirst());
+    }
 };
 
 // Scripted seams and a temporary folder standing for the program's folder and the user's home.
@@ -62,8 +89,9 @@ struct Testumgebung {
     TestZufall zufall;
     TestHilfe hilfe;
     TestDateiwahl dateiwahl;
+    TestTabellenwahl tabellenwahl;
     QTemporaryDir ordner;
-    Umgebung umgebung() { return Umgebung{meldungen, uhr, zufall, hilfe, dateiwahl, ordner.path()}; }
+    Umgebung umgebung() { return Umgebung{meldungen, uhr, zufall, hilfe, dateiwahl, tabellenwahl, ordner.path()}; }
     QString pfad(const QString &name) const { return ordner.filePath(name); }
     Benutzerordner benutzer;
 };
@@ -95,10 +123,11 @@ bool Waehle(FormMinis &f, const QString &aktion);
 QString Zustand(FormMinis &f);
 // Zustand at start, while a page is edited, with servers, with servers and a plan.
 inline const QString ZustandStart = QStringLiteral(
-    "Speichern SpeichernUnter AdressenSpeichern PlanSpeichern Drucken PdfSpeichern PlanAnzeigen PlanErstellen | "
-    "Up Dis Dis Up Dis Up");
+    "Speichern SpeichernUnter AdressenSpeichern PlanSpeichern AdressTabelle Drucken PdfSpeichern "
+    "KalenderExportieren TabelleSpeichern PlanAnzeigen PlanErstellen | Up Dis Dis Up Dis Up");
 inline const QString ZustandBearbeitung = QStringLiteral(
-    "Laden Speichern SpeichernUnter AdressenSpeichern PlanSpeichern Drucken PdfSpeichern ProgrammBeenden Liste "
-    "Termine PlanAnzeigen PlanErstellen Einstellungen | Dis Dis Dis Dis Dis Up");
+    "Laden Speichern SpeichernUnter AdressenSpeichern PlanSpeichern AdressTabelle Drucken PdfSpeichern "
+    "KalenderExportieren TabelleSpeichern ProgrammBeenden Liste Termine MinisImportieren PlanAnzeigen "
+    "PlanErstellen Einstellungen | Dis Dis Dis Dis Dis Up");
 inline const QString ZustandMitMinis = QStringLiteral("PlanAnzeigen | Up Up Up Up Dis Up");
 inline const QString ZustandMitPlan = QStringLiteral("| Up Up Up Up Up Up");

@@ -58,9 +58,11 @@ void TestFormMinis::startzustand()
     t.uhr.setze(QDateTime(QDate(2027, 3, 4), QTime(5, 6, 7)));
     auto f = NeuesHauptfenster(t);
     const QStringList baum = {"&Datei: Datei &öffnen ... | ~&Speichern | ~Speichern &unter ... | - | "
-                              "~A&dressliste als Text speichern | ~&Plan als Text speichern | - | ~&Drucken ... | "
-                              "~Als PD&F speichern ... | - | Programm &beenden",
-                              "&Bearbeiten: &Liste ... | &Termine ...", "~An&sicht: Plan &anzeigen",
+                              "~A&dressliste als Text speichern | ~&Plan als Text speichern | "
+                              "~&Adressliste als Tabelle speichern ... | - | ~&Drucken ... | "
+                              "~Als PD&F speichern ... | ~&Kalender exportieren ... | ~Plan als &Tabelle speichern ... | - | "
+                              "Programm &beenden",
+                              "&Bearbeiten: &Liste ... | &Termine ... | Minis &importieren ...", "~An&sicht: Plan &anzeigen",
                               "~&Ausführen: &Plan erstellen ...", "&Optionen: Einstellungen ...",
                               "&Hilfe: I&nhalt - F1 | Hilfe &zur Hilfe | - | &Info"};
     QStringList ist, doppelt;
@@ -217,7 +219,7 @@ void TestFormMinis::hilfefenster()
 {
     Testumgebung t;
     HilfeFenster hilfe;
-    FormMinis f(Umgebung{t.meldungen, t.uhr, t.zufall, hilfe, t.dateiwahl, PRADILON_QUELLEN "/help"});
+    FormMinis f(Umgebung{t.meldungen, t.uhr, t.zufall, hilfe, t.dateiwahl, t.tabellenwahl, PRADILON_QUELLEN "/help"});
     hilfe.setzeDatei(PRADILON_QUELLEN "/help/pradilon.hlp");
     f.show();
     QVERIFY(QTest::qWaitForWindowActive(&f));

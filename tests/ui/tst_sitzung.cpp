@@ -34,15 +34,16 @@ QStringList Gezeigt(const Testumgebung &t)
 
 QString Titel(const QString &pfad) { return "Ministrantenplan - " + QDir::toNativeSeparators(pfad).toUpper(); }
 
-// The items of "&Datei" from the PDF item on, as the user sees them; the recent ones with their tooltip.
+// The items of "&Datei" from the last separator of the designed ones on, as the user sees them;
+// the recent ones with their tooltip.
 QString Dateimenue(FormMinis &f)
 {
     QStringList teile;
     bool ab = false;
     for (QAction *a : f.findChild<QMenu *>("MnuDatei")->actions()) {
-        ab = ab || a->objectName() == "MnuPdfSpeichern";
+        ab = ab || a->objectName() == "MnuSep2";
         const bool eigenerTipp = a->toolTip() != a->text().remove('&');
-        if (ab && a->objectName() != "MnuPdfSpeichern")
+        if (ab)
             teile << (a->isSeparator() ? "-" : a->text() + (eigenerTipp ? " @" + a->toolTip() : ""));
     }
     return teile.join(" | ");
