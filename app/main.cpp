@@ -4,18 +4,30 @@
 #include "ui/FormInfo.h"
 #include "ui/FormMinis.h"
 #include "ui/Hilfe.h"
+#include "ui/Programmaufruf.h"
 #include "ui/QtMeldungen.h"
 #include "ui/Uebersetzung.h"
 #include "ui/Tabellenwahl.h"
 #include "ui/Umgebung.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QTimer>
 #include <QWindow>
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> ende = Auskunft(argc, argv))
+        return *ende;
     QApplication app(argc, argv);
+    // Qt has taken its own options out by now.
+    const Programmaufruf aufruf = LeseProgrammaufruf(QApplication::arguments().mid(1));
+    if (aufruf.art == Programmaufruf::Art::Fehler)
+        return MeldeFalschenProgrammaufruf(aufruf);
     QApplication::setApplicationName(QStringLiteral("Pradilon"));
+    // The desktop entry and the icon of an installed program.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.pradilon.Pradilon"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("de.pradilon.Pradilon")));
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
     LadeQtUebersetzung();
 
@@ -38,6 +50,8 @@ int main(int argc, char *argv[])
     info->show();
     info->raise();
     info->activateWindow();
+    // Changes a crashed run left behind, then the file named on the command line.
+    QTimer::singleShot(0, &haupt, [&haupt, datei = aufruf.datei] { haupt.Start(datei); });
 
     return app.exec();
 }

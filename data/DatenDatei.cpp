@@ -416,8 +416,17 @@ SpeicherErgebnis Speichern(InitMini &d, Meldungen &meldungen, bool speichernUnte
     if (!d.Geaendert)
         return SpeicherErgebnis::NichtsGeaendert;
     d.Geaendert = false;
-    if (SchreibeDatei(d.Dateiname, d))
+    // The version this save replaces is kept as NAME.bak once the new one is in place, so a
+    // failed save leaves the folder as it was. Failing to keep it costs only the backup.
+    QFile vorher(d.Dateiname);
+    const QByteArray alt = vorher.open(QIODevice::ReadOnly) ? vorher.readAll() : QByteArray();
+    const bool sichern = vorher.isOpen() && vorher.error() == QFileDevice::NoError;
+    vorher.close();
+    if (SchreibeDatei(d.Dateiname, d)) {
+        if (sichern)
+            (void)SchreibeSicher(d.Dateiname + QStringLiteral(".bak"), alt);
         return SpeicherErgebnis::Gespeichert;
+    }
     meldungen.zeige(SchreibFehlerText, Knoepfe::OK, Symbol::Kritisch, QStringLiteral("Fehler beim Sichern"));
     d.Geaendert = true;
     if (speichernUnter)

@@ -41,8 +41,9 @@ struct LeseFehler {
 
 enum class SpeicherErgebnis { NichtsGeaendert, Gespeichert, Fehlgeschlagen };
 
-// Writes Dateiname if Geaendert. On failure shows "Fehler beim Sichern", keeps Geaendert true and
-// sets Dateiname back to AlterDateiname only when saving under a new name (speichernUnter).
+// Writes Dateiname if Geaendert; the file it replaced is kept as Dateiname + ".bak". On failure
+// shows "Fehler beim Sichern", keeps Geaendert true and sets Dateiname back to AlterDateiname
+// only when saving under a new name (speichernUnter).
 SpeicherErgebnis Speichern(InitMini &d, Meldungen &meldungen, bool speichernUnter);
 
 // "Ministrantenplan - " + Dateiname in capitals.

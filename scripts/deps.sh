@@ -6,6 +6,7 @@
 #                     spreadsheet (libxlsxwriter) libraries
 #   deps.sh test    - the above plus test tools (GoogleTest, Benchmark, poppler, fonts, Xvfb and
 #                     xdotool, CUPS, dateutil, openpyxl to read the spreadsheets back)
+#   deps.sh paket   - the build's plus what the Debian package needs (dpkg-shlibdeps)
 set -euo pipefail
 
 want=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
@@ -13,6 +14,13 @@ want=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
 if [ "${1:-build}" = test ]; then
   want+=(libgtest-dev libgmock-dev libbenchmark-dev python3-dateutil poppler-utils fonts-dejavu-core xvfb xauth
          xdotool x11-utils x11-xkb-utils imagemagick cups printer-driver-cups-pdf python3 python3-openpyxl)
+  # The package test: building the .deb, and the validators of what it installs.
+  want+=(dpkg-dev desktop-file-utils appstream libxml2-utils shared-mime-info)
+fi
+# The icon's PNG sizes and the man pages are made by the build.
+want+=(librsvg2-bin help2man)
+if [ "${1:-build}" = paket ]; then
+  want+=(dpkg-dev)
 fi
 
 missing=()

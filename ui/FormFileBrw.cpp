@@ -24,6 +24,7 @@ namespace {
 
 const QString PlanMuster = QStringLiteral("*.prd");
 const QString AlleMuster = QStringLiteral("*.*");
+const QString BakMuster = QStringLiteral("*.bak");
 
 bool istRoot(const QString &pfad)
 {
@@ -251,6 +252,7 @@ FormFileBrw::FormFileBrw(InitMini &daten, Meldungen &meldungen, DateiProzeduren 
     m_txtDatei->setText(PlanMuster);
     m_cmbDateiFormat->addItem(QStringLiteral("Planformat (*.prd)"));
     m_cmbDateiFormat->addItem(QStringLiteral("Alle Dateien (*.*)"));
+    m_cmbDateiFormat->addItem(QStringLiteral("Sicherungskopien (*.bak)"));
     connect(m_cmbDateiFormat, &QComboBox::currentIndexChanged, this, &FormFileBrw::CmbDateiFormat_Click);
     m_cmbDateiFormat->setCurrentIndex(0);
     CmbDateiFormat_Click(0);
@@ -390,13 +392,18 @@ void FormFileBrw::TxtDatei_Change(const QString &text)
 
 void FormFileBrw::CmbDateiFormat_Click(int index)
 {
-    setzeMuster(index == 0 ? PlanMuster : AlleMuster);
+    setzeMuster(index == 0 ? PlanMuster : index == 2 ? BakMuster : AlleMuster);
 }
 
 void FormFileBrw::MeldeDateiUngueltig()
 {
-    m_meldungen.zeige(QStringLiteral("Datei befindet sich nicht in diesem Verzeichnis oder der Dateiname ist ungültig!"),
-                      Knoepfe::OK, Symbol::Kritisch, QStringLiteral("Ungültiger Dateiname"));
+    ::MeldeDateiUngueltig(m_meldungen);
+}
+
+void MeldeDateiUngueltig(Meldungen &meldungen)
+{
+    meldungen.zeige(QStringLiteral("Datei befindet sich nicht in diesem Verzeichnis oder der Dateiname ist ungültig!"),
+                    Knoepfe::OK, Symbol::Kritisch, QStringLiteral("Ungültiger Dateiname"));
 }
 
 void FormFileBrw::CmdOK_Click()

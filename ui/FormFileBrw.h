@@ -38,6 +38,9 @@ QStringList SystemLaufwerke();
 // use as a file name in that folder.
 std::optional<QString> FindeDatei(const QString &ordner, const QString &name);
 
+// "Ungültiger Dateiname": the file is not in the folder or its name cannot be used.
+void MeldeDateiUngueltig(Meldungen &meldungen);
+
 // The program's own file dialog for "Datei öffnen" and "Datei speichern unter". The mode comes
 // from DateiLaden / DateiSpeichernUnter; on OK the dialog sets Dateiname and runs Laden or
 // Speichern itself.

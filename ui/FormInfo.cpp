@@ -52,7 +52,8 @@ FormInfo::FormInfo(QWidget &hauptfenster, Hilfe &hilfe, const QString &programmO
     auto *label3 =
         beschriftung(this, QStringLiteral("Label3"), QStringLiteral("Version 1.00, Stand: Mai 2002"), Qt::cyan, 0, false);
     auto *copyright = beschriftung(this, QStringLiteral("LabCopyright"),
-                                   QStringLiteral("Pradilon-Team der Pfarrei\n© 2002 – alle Rechte vorbehalten"),
+                                   QStringLiteral("© 2002 Pradilon-Team der Pfarrei\n"
+                                                  "Freie Software unter der GNU GPL, Version 3 oder neuer"),
                                    Qt::cyan, 0, false);
     m_cmdOK = new QPushButton(QStringLiteral("OK"), this);
     m_cmdOK->setObjectName(QStringLiteral("CmdOK"));

@@ -22,13 +22,16 @@
 #include "ui/FrameMinis.h"
 #include "ui/FramePlan.h"
 #include "ui/Hilfe.h"
+#include "ui/Programmeinstellungen.h"
 #include "ui/Sekundaerfenster.h"
 #include "ui/Tabellenwahl.h"
 #include "ui/Werkzeugknopf.h"
+#include "ui/ZuletztGeoeffnet.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QFrame>
@@ -38,8 +41,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
+#include <QSettings>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -79,10 +85,14 @@ constexpr const char *SpeichernUndDrucken[] = {
     "MnuSpeichern", "MnuSpeichernUnter", "MnuAdressenSpeichern", "MnuPlanSpeichern",
     "MnuDrucken",   "MnuPdfSpeichern",   "MnuKalenderExportieren", "MnuTabelleSpeichern", "MnuAdressTabelle"};
 
+constexpr int SicherungsTakt = 2 * 60 * 1000;
+const QString GeometrieSchluessel = QStringLiteral("Hauptfenster/Geometrie");
+
 } // namespace
 
 FormMinis::FormMinis(const Umgebung &umgebung, QWidget *parent)
-    : QMainWindow(parent), m_umgebung(umgebung), m_generator(m_daten, umgebung.zufall)
+    : QMainWindow(parent), m_umgebung(umgebung), m_generator(m_daten, umgebung.zufall),
+      m_wiederherstellung(Wiederherstellungsordner())
 {
     setObjectName(QStringLiteral("FormMinis"));
     setWindowTitle(QStringLiteral("Ministrantenplan"));
@@ -136,12 +146,21 @@ FormMinis::FormMinis(const Umgebung &umgebung, QWidget *parent)
 
     m_hilfeTaste = new HilfeTaste(*this);
 
+    m_timerSicherung = new QTimer(this);
+    m_timerSicherung->setObjectName(QStringLiteral("TimerSicherung"));
+    m_timerSicherung->setInterval(SicherungsTakt);
+    connect(m_timerSicherung, &QTimer::timeout, this, &FormMinis::Zwischensichern);
+    m_timerSicherung->start();
+    setAcceptDrops(true);
+
     adjustSize();
     if (QScreen *bildschirm = screen()) {
         const QRect flaecheBildschirm = bildschirm->availableGeometry();
         move(flaecheBildschirm.x() + (flaecheBildschirm.width() - width()) / 2,
              flaecheBildschirm.y() + (flaecheBildschirm.height() - height()) / 2);
     }
+    // The place of the last run; Qt brings it back onto a screen that is there now.
+    restoreGeometry(QSettings(Programmeinstellungen(), QSettings::IniFormat).value(GeometrieSchluessel).toByteArray());
     FormActivate();
 }
 
@@ -259,6 +278,11 @@ void FormMinis::baueMenues()
     QAction *beenden = eintrag(datei, QStringLiteral("MnuProgrammBeenden"), QStringLiteral("Programm &beenden"),
                                [this] { ProgrammBeenden(); });
     beenden->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    m_zuletzt = std::make_unique<ZuletztGeoeffnet>(datei, beenden, [this](const QString &pfad) {
+        // A file that no longer loads leaves the list once the user has seen why.
+        if (OeffneDatei(pfad) == Oeffnen::Fehlgeschlagen)
+            m_zuletzt->Vergiss(pfad);
+    });
 
     QMenu *bearbeiten = menue(QStringLiteral("MnuBearbeiten"), QStringLiteral("&Bearbeiten"));
     eintrag(bearbeiten, QStringLiteral("MnuListe"), QStringLiteral("&Liste ..."),
@@ -422,7 +446,18 @@ bool FormMinis::Laden()
     planeUebersicht();
     if (!gelesen)
         return false;
+    m_zuletzt->Merke(m_daten.Dateiname);
+    m_wiederherstellung.Entferne();
+    DatenUebernommen();
+    return true;
+}
+
+// The window parts of a load: the pages' reset, the title, the menus and toolbar.
+void FormMinis::DatenUebernommen()
+{
+    setWindowTitle(Fenstertitel(m_daten));
     m_generator.VergissGruende();   // the file keeps no reasons for its plan
+    planeUebersicht();
     m_frameMinis->DatenGeladen();
     m_frameGodi->DatenGeladen();
     MenueAktivieren();
@@ -430,7 +465,6 @@ bool FormMinis::Laden()
         setzeMenue(QStringLiteral("MnuAnsicht"), false);
         knopf(Knopf::New).setzeVerfuegbar(false);
     }
-    return true;
 }
 
 SpeicherErgebnis FormMinis::Speichern(bool speichernUnter)
@@ -445,6 +479,10 @@ SpeicherErgebnis FormMinis::Speichern(bool speichernUnter)
     save.setzeGedrueckt(warGedrueckt);
     setWindowTitle(Fenstertitel(m_daten));
     planeUebersicht();
+    if (ergebnis == SpeicherErgebnis::Gespeichert) {
+        m_zuletzt->Merke(m_daten.Dateiname);
+        m_wiederherstellung.Entferne();
+    }
     return ergebnis;
 }
 
@@ -520,6 +558,7 @@ void FormMinis::ProgrammBeenden()
 
 void FormMinis::Beenden()
 {
+    SitzungBeenden();
     m_beendet = true;
     m_timerDatum->stop();
     close();
@@ -538,10 +577,19 @@ void FormMinis::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    SitzungBeenden();
     m_beendet = true;
     m_timerDatum->stop();
     event->accept();
     emit ProgrammEnde();
+}
+
+// A clean end: the user has decided about the changes, so no copy is kept; the window's place is.
+void FormMinis::SitzungBeenden()
+{
+    m_timerSicherung->stop();
+    m_wiederherstellung.Entferne();
+    QSettings(Programmeinstellungen(), QSettings::IniFormat).setValue(GeometrieSchluessel, saveGeometry());
 }
 
 void FormMinis::changeEvent(QEvent *event)
@@ -676,4 +724,99 @@ void FormMinis::AdresslisteAlsTabelle()
                                                         vorschlag, QStringLiteral("Tabellen (*.csv)"));
     if (pfad && ErsetzenErlaubt(*pfad, m_umgebung.meldungen))
         AdresslisteAlsTabelleSpeichern(m_daten, m_umgebung.meldungen, *pfad);
+}
+
+void FormMinis::Zwischensichern()
+{
+    if (m_daten.Geaendert)
+        m_wiederherstellung.Schreibe(m_daten, m_umgebung.uhr.jetzt());
+    else
+        m_wiederherstellung.Entferne();
+}
+
+void FormMinis::Start(const QString &datei)
+{
+    // Restored changes of the file named are that file already open, with the changes.
+    const bool wiederhergestellt = BieteWiederherstellungAn();
+    if (datei.isEmpty() || (wiederhergestellt && QFileInfo(datei) == QFileInfo(m_daten.Dateiname)))
+        return;
+    OeffneDatei(QDir::toNativeSeparators(QFileInfo(datei).absoluteFilePath()));
+}
+
+bool FormMinis::BieteWiederherstellungAn()
+{
+    while (const std::optional<Wiederherstellung::Stand> stand = m_wiederherstellung.NaechsterFund()) {
+        const Antwort a = m_umgebung.meldungen.zeige(
+            QStringLiteral("Es gibt ungesicherte Änderungen vom ") +
+                stand->zeit.toString(QStringLiteral("dd.MM.yyyy hh:mm")) + QStringLiteral(" an ") +
+                stand->dateiname + QStringLiteral(". Sollen sie wiederhergestellt werden?"),
+            Knoepfe::JaNein, Symbol::Keins, QStringLiteral("Ungesicherte Änderungen"));
+        if (a != Antwort::Ja) {
+            m_wiederherstellung.Verwerfen();
+            continue;
+        }
+        if (m_wiederherstellung.Uebernehmen(m_daten)) {
+            m_daten.Dateiname = stand->dateiname;
+            m_daten.Geaendert = true;
+            DatenUebernommen();
+            return true;
+        }
+    }
+    return false;
+}
+
+FormMinis::Oeffnen FormMinis::OeffneDatei(const QString &pfad)
+{
+    m_daten.AlterDateiname = m_daten.Dateiname;
+    // As in the browser: declined changes are dropped only when another file replaces them.
+    bool verworfen = false;
+    if (m_daten.Geaendert) {
+        const Antwort a = m_umgebung.meldungen.zeige(QStringLiteral("Sollen Änderungen in ") +
+                                                         m_daten.Dateiname.toUpper() +
+                                                         QStringLiteral(" gesichert werden?"),
+                                                     Knoepfe::JaNein, Symbol::Keins, QStringLiteral("Datei öffnen"));
+        if (a == Antwort::Ja && Speichern() == SpeicherErgebnis::Fehlgeschlagen)
+            return Oeffnen::Abgebrochen;
+        verworfen = a != Antwort::Ja;
+        m_daten.Geaendert = false;
+    }
+    if (!QFileInfo(pfad).isFile()) {
+        m_daten.Geaendert = verworfen;
+        MeldeDateiUngueltig(m_umgebung.meldungen);
+        return Oeffnen::Fehlgeschlagen;
+    }
+    m_daten.Dateiname = pfad;
+    if (Laden())
+        return Oeffnen::Geoeffnet;
+    m_daten.Geaendert = verworfen;
+    return Oeffnen::Fehlgeschlagen;
+}
+
+// One local .prd file, and only while no page is open.
+QString FormMinis::abgelegteDatei(const QMimeData *daten) const
+{
+    if (!isEnabled() || m_frameMinis->isVisibleTo(this) || m_frameGodi->isVisibleTo(this) ||
+        m_framePlan->isVisibleTo(this) || !daten || daten->urls().size() != 1)
+        return {};
+    const QUrl url = daten->urls().front();
+    const QString pfad = url.toLocalFile();
+    if (!url.isLocalFile() || !pfad.endsWith(QLatin1String(".prd"), Qt::CaseInsensitive))
+        return {};
+    return QDir::toNativeSeparators(pfad);
+}
+
+void FormMinis::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!abgelegteDatei(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void FormMinis::dropEvent(QDropEvent *event)
+{
+    const QString pfad = abgelegteDatei(event->mimeData());
+    if (pfad.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Questions and messages come after the drop has ended, so the file manager is not kept waiting.
+    QTimer::singleShot(0, this, [this, pfad] { OeffneDatei(pfad); });
 }

@@ -2,6 +2,7 @@
 
 #include "data/DatenDatei.h"
 #include "data/InitMini.h"
+#include "data/Wiederherstellung.h"
 #include "plan/PlanGenerator.h"
 #include "ui/Hauptfenster.h"
 #include "ui/Umgebung.h"
@@ -9,6 +10,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class FrameGodi;
@@ -17,8 +19,10 @@ class FramePlan;
 class QAction;
 class QLabel;
 class QMenu;
+class QMimeData;
 class QTimer;
 class Werkzeugknopf;
+class ZuletztGeoeffnet;
 
 // The main window: menu tree, toolbar, clock, the three editing frames and the file commands.
 // It owns the shared data of the run.
@@ -36,6 +40,18 @@ public:
     void MenueAktivieren() override;
     void MenueDeaktivieren() override;
     void ZeigeFenster(QWidget *fenster) override;
+    // Writes unsaved changes into the recovery copy, or removes the copy when there are none.
+    void Zwischensichern() override;
+
+    // The start after the info window has appeared: offers the changes a crashed run left
+    // behind, then opens datei (a path as typed on the command line; empty: none) unless the
+    // restored changes are those of datei.
+    void Start(const QString &datei);
+
+    // "Datei öffnen" with this file instead of the browser's choice: the question about unsaved
+    // changes, then the same messages and title. Abgebrochen: saving the current changes failed.
+    enum class Oeffnen { Geoeffnet, Fehlgeschlagen, Abgebrochen };
+    Oeffnen OeffneDatei(const QString &pfad);
 
     // The data file procedures with their window parts: the pages' reset, the title, the menus,
     // the toolbar image while writing.
@@ -69,6 +85,8 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void baueMenues();
@@ -78,6 +96,10 @@ private:
     void zeigeUhrzeit();
     bool BeendenBestaetigt();
     void Beenden();
+    void SitzungBeenden();
+    void DatenUebernommen();
+    bool BieteWiederherstellungAn();
+    QString abgelegteDatei(const QMimeData *daten) const;
     void Drucken();
     void AlsPdfSpeichern();
     void KalenderExportieren();
@@ -104,5 +126,8 @@ private:
     QObject *m_hilfeTaste = nullptr;
     QWidget *m_uebersicht = nullptr;
     bool m_uebersichtGeplant = false;
+    QTimer *m_timerSicherung = nullptr;
+    Wiederherstellung m_wiederherstellung;
+    std::unique_ptr<ZuletztGeoeffnet> m_zuletzt;
     bool m_beendet = false;
 };

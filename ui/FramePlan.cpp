@@ -120,6 +120,7 @@ void FramePlan::TxtDatum_Change()
 
 void FramePlan::BtnErstellen_Click()
 {
+    m_hauptfenster.Zwischensichern();
     const auto ergebnis = m_generator.BtnErstellen_Click(m_txtStartDatum->text(), m_txtEndDatum->text(),
                                                          m_meldungen, m_uhr,
                                                          [this](int prozent) { ZeigeFortschritt(prozent); });

@@ -52,7 +52,14 @@ QString HilfeDateiPfad(const QString &programmOrdner)
     QString pfad = programmOrdner;
     if (!pfad.endsWith(QLatin1Char('/')) && !pfad.endsWith(QLatin1Char('\\')))
         pfad += QLatin1Char('/');
-    return pfad + QStringLiteral("pradilon.hlp");
+    pfad += QStringLiteral("pradilon.hlp");
+    // Next to the program first (the build folder, an install on Windows), then where an
+    // install on Linux puts the program's files: share/pradilon beside the bin folder.
+    if (QFileInfo::exists(pfad))
+        return pfad;
+    const QString installiert =
+        QFileInfo(programmOrdner + QStringLiteral("/../share/pradilon/pradilon.hlp")).canonicalFilePath();
+    return installiert.isEmpty() ? pfad : installiert;
 }
 
 HilfeFenster::~HilfeFenster()

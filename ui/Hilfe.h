@@ -16,7 +16,8 @@ public:
     virtual void ZeigeHilfeZurHilfe() = 0;
 };
 
-// The program's folder joined with "pradilon.hlp" by exactly one separator.
+// The program's folder joined with "pradilon.hlp" by exactly one separator; where no such file
+// is there but ../share/pradilon/pradilon.hlp is, that one.
 QString HilfeDateiPfad(const QString &programmOrdner);
 
 // The help file is HTML; its two entry points are the anchors "inhalt" and "hilfe-zur-hilfe".

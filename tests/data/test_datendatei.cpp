@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -273,7 +274,30 @@ TEST_F(Sichern, SchreibtNurWennGeaendertUndErsetztDieAlteDatei)
     EXPECT_FALSE(m_daten.Geaendert);
     EXPECT_TRUE(m_meldungen.gezeigt().empty());
     EXPECT_EQ(Inhalt(m_daten.Dateiname), Gold("zwei-minis-ausnahme-plan.prd"));
-    EXPECT_EQ(QDir(m_ordner.path()).entryList(QDir::Files), QStringList{"plan.prd"});
+    EXPECT_EQ(QDir(m_ordner.path()).entryList(QDir::Files), (QStringList{"plan.prd", "plan.prd.bak"}));
+}
+
+TEST_F(Sichern, DieErsetzteFassungBleibtAlsBakUndIhrFehlenStoertNicht)
+{
+    // One generation: the second save keeps what the first wrote.
+    ASSERT_EQ(Speichern(m_daten, m_meldungen, false), SpeicherErgebnis::Gespeichert);
+    EXPECT_EQ(Inhalt(pfad("plan.prd.bak")), "alt");
+    m_daten.Intervall = 5;
+    m_daten.Geaendert = true;
+    ASSERT_EQ(Speichern(m_daten, m_meldungen, false), SpeicherErgebnis::Gespeichert);
+    EXPECT_EQ(Inhalt(pfad("plan.prd.bak")), Gold("zwei-minis-ausnahme-plan.prd"));
+
+    // Nothing to keep for a new file; a backup that cannot be written leaves the save alone.
+    ASSERT_TRUE(QDir(m_ordner.path()).mkdir("neu.prd.bak"));
+    for (const char *name : {"frisch.prd", "neu.prd", "neu.prd"}) {
+        m_daten.Dateiname = pfad(name);
+        m_daten.Geaendert = true;
+        EXPECT_EQ(Speichern(m_daten, m_meldungen, false), SpeicherErgebnis::Gespeichert) << name;
+    }
+    EXPECT_TRUE(m_meldungen.gezeigt().empty());
+    EXPECT_FALSE(QFile::exists(pfad("frisch.prd.bak")));
+    EXPECT_TRUE(QFileInfo(pfad("neu.prd.bak")).isDir());
+    EXPECT_EQ(Inhalt(pfad("neu.prd")), Inhalt(pfad("plan.prd")));
 }
 
 TEST_F(Sichern, NachDemFehlschlagBleibtDerNameNurUnterNeuemNamenNicht)

@@ -32,6 +32,17 @@ private:
     QString m_datei;
 };
 
+// The user's configuration and data folders in a temporary folder of their own, so that no test
+// reads or changes the settings and recovery copies of the user running it.
+struct Benutzerordner {
+    Benutzerordner()
+    {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(wurzel.filePath("config")));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(wurzel.filePath("daten")));
+    }
+    QTemporaryDir wurzel;
+};
+
 // Answers the file chooser with the next scripted path (none: cancelled) and records the proposals.
 class TestDateiwahl : public Dateiwahl
 {
@@ -82,6 +93,7 @@ struct Testumgebung {
     QTemporaryDir ordner;
     Umgebung umgebung() { return Umgebung{meldungen, uhr, zufall, hilfe, dateiwahl, tabellenwahl, ordner.path()}; }
     QString pfad(const QString &name) const { return ordner.filePath(name); }
+    Benutzerordner benutzer;
 };
 
 // A fresh, shown and active main window.
