@@ -18,23 +18,16 @@ void BrowserOK(const QString &name, QWidget *browser = OffenesFenster<FormFileBr
 {
     if (name.isEmpty())
         return Person::Taste(Qt::Key_Escape);
-    const bool steuerzeichen = name.contains('\t');
-    Person::Ersetze(browser->findChild<QLineEdit *>("TxtDatei"), steuerzeichen ? QString() : name);
-    if (steuerzeichen) {
-        QGuiApplication::clipboard()->setText(name);
-        Person::Taste(Qt::Key_V, Qt::ControlModifier);
-    }
+    Person::Ersetze(browser->findChild<QLineEdit *>("TxtDatei"), name.contains('\t') ? QString() : name);
+    if (name.contains('\t'))
+        QGuiApplication::clipboard()->setText(name), Person::Taste(Qt::Key_V, Qt::ControlModifier);
     Person::Klick(browser->findChild<QPushButton *>("CmdOK"));
 }
 
-// Opens the drop-down list by a click and takes the entry that many rows further down.
-void WaehleZeile(QComboBox *liste, int zeilen)
-{
-    Person::Klick(liste);
-    for (int i = 0; i < zeilen; ++i)
-        Person::Taste(Qt::Key_Down);
-    Person::Taste(Qt::Key_Return);
-}
+// Opens the drop-down list by a click and takes the next entry.
+void WaehleNaechste(QComboBox *liste) { Person::Klick(liste), Person::Taste(Qt::Key_Down), Person::Taste(Qt::Key_Return); }
+// The first server of a data file ("" when it cannot be read).
+QString ErsterMini(const QString &pfad) { InitMini d; return LeseDatei(pfad, d) ? d.Minis[0].Name : QString(); }
 
 QString Frage(const QString &pfad) { return "Sollen Änderungen in " + pfad.toUpper() + " gesichert werden?"; }
 QString Nativ(const QString &pfad) { return QDir::toNativeSeparators(pfad); }
@@ -116,8 +109,7 @@ void TestDateibefehle::speichernUndSpeichernUnter()
     QVERIFY(Waehle(*f, "MnuSpeichern") && !QFile::exists(t.pfad("jetzt.prd")));
     f->Daten().Geaendert = true;
     Person::Klick(f->findChild<QWidget *>("ImSaveUp"));
-    InitMini gelesen;
-    QVERIFY(LeseDatei(t.pfad("jetzt.prd"), gelesen) && gelesen.Minis[0].Name == "Abel" && !f->Daten().Geaendert);
+    QVERIFY(ErsterMini(t.pfad("jetzt.prd")) == "Abel" && !f->Daten().Geaendert);
 
     SchreibeBeispiel(t.pfad("kopie.prd"), Beispieldaten({"Alt"}));
     QVERIFY(Waehle(*f, "MnuSpeichernUnter") && f->Daten().DateiSpeichernUnter && SichtbaresBild(*f, "Save") == "Down");
@@ -125,15 +117,15 @@ void TestDateibefehle::speichernUndSpeichernUnter()
     t.meldungen.antworte(Antwort::Nein);
     BrowserOK("kopie.prd");
     const auto &m = t.meldungen.gezeigt();
-    QVERIFY(m.size() == 1 && m[0].titel == "Speichern unter" && m[0].knoepfe == Knoepfe::JaNein);
-    QVERIFY(m[0].symbol == Symbol::Ausrufezeichen);
-    QCOMPARE(m[0].text, "Die Datei " + Nativ(t.pfad("kopie.prd")) + " existiert bereits. Soll sie ersetzt werden?");
-    QVERIFY(OffenesFenster<FormFileBrw>() && LeseDatei(t.pfad("kopie.prd"), gelesen) && gelesen.Minis[0].Name == "Alt");
+    QCOMPARE(m.size(), size_t(1));
+    QCOMPARE(m[0].titel + ": " + m[0].text,
+             "Speichern unter: Die Datei " + Nativ(t.pfad("kopie.prd")) + " existiert bereits. Soll sie ersetzt werden?");
+    QVERIFY(m[0].knoepfe == Knoepfe::JaNein && m[0].symbol == Symbol::Ausrufezeichen);
+    QVERIFY(OffenesFenster<FormFileBrw>() && ErsterMini(t.pfad("kopie.prd")) == "Alt");
     Person::Klick(OffenesFenster<FormFileBrw>()->findChild<QWidget *>("CmdOK"));   // Ja
-    QVERIFY(LeseDatei(t.pfad("kopie.prd"), gelesen) && gelesen.Minis[0].Name == "Abel");
-    QVERIFY(!OffenesFenster<FormFileBrw>() && !f->Daten().Geaendert && !f->Daten().DateiSpeichernUnter);
+    QVERIFY(ErsterMini(t.pfad("kopie.prd")) == "Abel" && !f->Daten().Geaendert && !f->Daten().DateiSpeichernUnter);
     QCOMPARE(f->windowTitle(), "Ministrantenplan - " + Nativ(t.pfad("kopie.prd")).toUpper());
-    QVERIFY(m.size() == 2 && Zustand(*f) == ZustandMitMinis);
+    QVERIFY(!OffenesFenster<FormFileBrw>() && m.size() == 2 && Zustand(*f) == ZustandMitMinis);
 }
 
 // "Programm beenden" and the close box ask the same; a failed save on Ja keeps the program.
@@ -179,6 +171,7 @@ void TestDateibefehle::browserLaufwerkMusterUndNamen()
     const QString fehlt = t.pfad("laufwerk-x");
     FormFileBrw b(d, t.meldungen, {[] { return true; }, speichern}, t.ordner.path(), {"/", fehlt + "/"});
     b.show();
+    b.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&b));
     auto *liste = b.findChild<QListView *>("FileList");
     const auto dateien = [liste] {
@@ -189,12 +182,12 @@ void TestDateibefehle::browserLaufwerkMusterUndNamen()
     };
     QTRY_COMPARE(dateien(), (QStringList{"B.PRD", "a.prd"}));
     QCOMPARE(FindeDatei(t.ordner.path(), "*.PRD").value_or(""), "a.prd");   // the first listed, never a hidden one
-    WaehleZeile(b.findChild<QComboBox *>("CmbDateiFormat"), 1);
+    WaehleNaechste(b.findChild<QComboBox *>("CmbDateiFormat"));
     QCOMPARE(b.findChild<QLineEdit *>("TxtDatei")->text(), QString("*.*"));
     QTRY_COMPARE(dateien(), (QStringList{"B.PRD", "a.prd", "c.txt", "d"}));
 
     auto *laufwerke = b.findChild<QComboBox *>("DriveList");
-    WaehleZeile(laufwerke, 1);
+    WaehleNaechste(laufwerke);
     const QString name = Nativ(fehlt).toUpper();
     QCOMPARE(t.meldungen.titel(), QStringList{"Fehler bei Laufwerk " + name});
     QCOMPARE(t.meldungen.texte(), QStringList{"Laufwerk " + name + " antwortet nicht! Prüfen Sie, ob ein "
@@ -223,13 +216,10 @@ void TestDateibefehle::browserOrdnerPfadUndPfeiltasten()
     auto f = NeuesHauptfenster(t);
     const auto ordner = [] { return OffenesFenster<FormFileBrw>()->findChild<QLabel *>("LabVerzStruk")->toolTip(); };
     f->Daten().Dateiname = t.pfad("fehlt/alt.prd");
-    QVERIFY(Waehle(*f, "MnuLaden"));
-    QCOMPARE(ordner(), Nativ(t.pfad("heim")));
+    QVERIFY(Waehle(*f, "MnuLaden") && ordner() == Nativ(t.pfad("heim")));
     BrowserOK(t.pfad("daten/B.prd"));
     QCOMPARE(f->Daten().Dateiname, Nativ(t.pfad("daten/B.prd")));
-
-    QVERIFY(Waehle(*f, "MnuLaden"));
-    QCOMPARE(ordner(), Nativ(t.pfad("daten")));
+    QVERIFY(Waehle(*f, "MnuLaden") && ordner() == Nativ(t.pfad("daten")));
     auto *liste = OffenesFenster<FormFileBrw>()->findChild<QListView *>("FileList");
     QTRY_COMPARE(liste->model()->rowCount(liste->rootIndex()), 2);
     QVERIFY(Person::TabBis(liste));
@@ -240,9 +230,7 @@ void TestDateibefehle::browserOrdnerPfadUndPfeiltasten()
 
     QVERIFY(Waehle(*f, "MnuSpeichernUnter"));
     BrowserOK(t.pfad("heim/neu.prd"));
-    InitMini gelesen;
-    QVERIFY(LeseDatei(t.pfad("heim/neu.prd"), gelesen) && f->Daten().Dateiname == Nativ(t.pfad("heim/neu.prd")));
-    QVERIFY(t.meldungen.gezeigt().empty());
+    QVERIFY(ErsterMini(t.pfad("heim/neu.prd")) == "B" && t.meldungen.gezeigt().empty());
 }
 
 QTEST_MAIN(TestDateibefehle)

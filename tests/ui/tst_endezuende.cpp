@@ -44,14 +44,16 @@ private slots:
                 klick(e[5]);
             if (*e[6]) {
                 tipp("CmbTermine", e[6]);
+                QCOMPARE(QApplication::focusWidget(), kind(seite, "CmbTermine"));
                 Person::Taste(Qt::Key_Return);
             }
         }
         klick("BtnOK");
         QStringList namen;
         for (int i = 0; i < d().AnzahlMinis; ++i)
-            namen << d().Minis[i].Name + ',' + d().Minis[i].Vorname;
-        QCOMPARE(namen.join(u' '), "Meier,Anna Meierhof,Bert Müller,Jörg Zander,Zoe de Vries,Dirk");
+            namen << d().Minis[i].Name + ',' + d().Minis[i].Vorname + ',' + d().Minis[i].Termine[0];
+        QCOMPARE(namen.join(u' '),
+                 "Meier,Anna, Meierhof,Bert, Müller,Jörg,24.12.2026 Zander,Zoe,19.12.2026-20.12.2026 de Vries,Dirk,");
 
         // Regular services on Saturday and Sunday, and Christmas Day as a holiday page.
         waehle("MnuTermine", "FrameGodi");

@@ -1,5 +1,5 @@
 // The print dialog: its fills, the Enter rule of the size box, one document always chosen, OK
-// and Cancel, the PDF mode, and through cups-test.sh a real print system.
+// and Cancel, the system's fonts, the PDF mode, and through cups-test.sh a real print system.
 #include "support_person.h"
 #include "support_umgebung.h"
 
@@ -11,17 +11,27 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
-#include <QLineEdit>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QPushButton>
 #include <QTest>
 
-// The entries, then "|" and the box's text.
-QString Liste(const QComboBox *liste)
+QStringList Eintraege(const QComboBox *liste)
 {
     QStringList l;
     for (int i = 0; i < liste->count(); ++i)
         l << liste->itemText(i);
-    return l.join(',') + '|' + liste->currentText();
+    return l;
+}
+// The entries, then "|" and the box's text.
+QString Liste(const QComboBox *liste)
+{
+    return Eintraege(liste).join(',') + '|' + liste->currentText();
+}
+QByteArray Anfang(const QString &pfad)
+{
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.read(4) : QByteArray();
 }
 
 class TestFormDrucken : public QObject
@@ -49,7 +59,8 @@ class TestFormDrucken : public QObject
     }
     template <class T = QComboBox>
     T *k(const char *name) const { return m_dialog->findChild<T *>(name); }
-    void klicke(const char *name) { Person::Klick(k<QAbstractButton>(name), QPoint(6, 6)); }
+    // At the left edge, where a check box has its box.
+    void klicke(const char *name) { Person::Klick(k<QWidget>(name), QPoint(8, k<QWidget>(name)->height() / 2)); }
 
 private slots:
     void init()
@@ -67,36 +78,36 @@ private slots:
     void ladenFuelltDieListen()
     {
         QVERIFY(oeffne());
-        QCOMPARE(Liste(k("CmbDrucker")), "Alpha,Beta|Alpha");
-        // Each printer made current while listed, then printer 0.
-        QCOMPARE(m_dr->texte("waehleDrucker"), QStringList({"0", "1", "0"}));
-        QCOMPARE(Liste(k("CmbSchriftart")), "Arial,Courier|Arial");
-        QCOMPARE(Liste(k("CmbZeilenabstand")), "1,1.5,2,2.5,3|1");
-        QCOMPARE(Liste(k("CmbSchriftgroesse")), "8,10,12,14|12");
+        QCOMPARE(Liste(k("CmbDrucker")) + ' ' + Liste(k("CmbSchriftart")) + ' ' + Liste(k("CmbZeilenabstand")) + ' '
+                     + Liste(k("CmbSchriftgroesse")),
+                 "Alpha,Beta|Alpha Arial,Courier|Arial 1,1.5,2,2.5,3|1 8,10,12,14|12");
         QCOMPARE(m_dialog->focusWidget(), k<QPushButton>("BtnAbbruch"));
 
         m_vorlage.schriften.clear();   // a printer that reports no fonts, or no printer at all
         QVERIFY(!oeffne());
         m_vorlage.drucker.clear();
         QVERIFY(!oeffne());
-        QCOMPARE(m_meldungen.texte(), QStringList({"Kein Drucker installiert!", "Kein Drucker installiert!"}));
-        QCOMPARE(m_meldungen.titel(), QStringList({"Fehler beim Drucken", "Fehler beim Drucken"}));
+        QCOMPARE(m_meldungen.texte(), QStringList(2, "Kein Drucker installiert!"));
+        QCOMPARE(m_meldungen.titel(), QStringList(2, "Fehler beim Drucken"));
         QCOMPARE(m_meldungen.gezeigt()[1].symbol, Symbol::Kritisch);
     }
 
+    // The box focused by a click and Return, by Tab and the keypad's Enter: the text is appended
+    // without a test, and the box emptied; OK is not pressed.
     void enterHaengtDieGroesseAn()
     {
-        QVERIFY(oeffne());
-        Person::Ersetze(k("CmbSchriftgroesse"), "9");
-        QCOMPARE(QApplication::focusWidget(), k("CmbSchriftgroesse"));
-        Person::Taste(Qt::Key_Return);
-        QCOMPARE(Liste(k("CmbSchriftgroesse")), "8,10,12,14,9|");
-        // Without a test, also twice; the Enter of the number pad too; OK is not pressed.
-        Person::Tippe("12");
-        Person::Taste(Qt::Key_Enter, Qt::KeypadModifier);
-        QCOMPARE(Liste(k("CmbSchriftgroesse")), "8,10,12,14,9,12|");
-        QVERIFY(m_dialog->isVisible() && !m_dr->beendet);
-
+        for (const bool tab : {false, true}) {
+            QVERIFY(oeffne());
+            if (tab) {
+                QVERIFY(Person::TabBis(k("CmbSchriftgroesse")));
+                Person::Tippe("12");   // Tab selected the text
+            } else {
+                Person::Ersetze(k("CmbSchriftgroesse"), "9");
+            }
+            Person::Taste(tab ? Qt::Key_Enter : Qt::Key_Return, tab ? Qt::KeypadModifier : Qt::NoModifier);
+            QCOMPARE(Liste(k("CmbSchriftgroesse")), tab ? "8,10,12,14,12|" : "8,10,12,14,9|");
+            QVERIFY(m_dialog->isVisible() && !m_dr->beendet);
+        }
         klicke("BtnOK");   // the emptied box: corrected to 10 with the message
         QCOMPARE(m_meldungen.texte(), QStringList{"Schriftgröße nicht durchführbar! Korrigiere auf 10."});
         QCOMPARE(k("CmbSchriftgroesse")->currentText(), "10");
@@ -109,7 +120,8 @@ private slots:
         QVERIFY(Person::TabBis(k("CmbDrucker")));
         Person::Taste(Qt::Key_Down);
         QCOMPARE(Liste(k("CmbSchriftart")), "Zapf|Zapf");   // the fonts of the printer chosen
-        k("CmbZeilenabstand")->setCurrentIndex(1);
+        QVERIFY(Person::TabBis(k("CmbZeilenabstand")));
+        Person::Taste(Qt::Key_Down);
         QStringList folge;
         for (const char *box : {"CheckPlan", "CheckAdressliste", "CheckPlan", "CheckAdressliste", "CheckPlan"}) {
             klicke(box);
@@ -129,49 +141,68 @@ private slots:
         QVERIFY(!m_dialog->isVisible() && m_dr->texte("beendeDokument").isEmpty());
     }
 
-    // PLAN.PDF beside the data file is proposed; cancelling the choice returns to the dialog, an
-    // existing file is replaced only after the question; first in a folder that does not exist.
-    void pdfModusAusDemHauptfenster()
+    // The system's fonts through the real printer: each family once, without its foundry, only
+    // fonts with letters, sorted by name after the platform's sans-serif font.
+    void schriftenDesSystems()
+    {
+        QVERIFY(oeffne(QtDrucker::pdfDatei(QDir::temp().filePath("nie.pdf"))));
+        const QStringList schriften = Eintraege(k("CmbSchriftart"));
+        QCOMPARE(schriften.value(0), QFontInfo(QFont("sans-serif")).family());
+        QStringList sortiert = schriften.mid(1);
+        std::sort(sortiert.begin(), sortiert.end(),
+                  [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+        sortiert.removeDuplicates();
+        QCOMPARE(schriften.mid(1), sortiert);
+        QVERIFY(!sortiert.contains(schriften[0]));
+        for (const QString &s : schriften)
+            QVERIFY2(!s.contains(" [") && !QFontDatabase::writingSystems(s).contains(QFontDatabase::Symbol),
+                     qPrintable(s));
+    }
+
+    // From the main window: the user names the file, PLAN.PDF beside the data file at first; an
+    // existing file is replaced only after the question; cancelled or Nein, the dialog stays.
+    void pdfModusWaehltDieDatei()
     {
         Testumgebung t;
         auto haupt = NeuesHauptfenster(t);
         haupt->Daten() = Beispieldaten({"Bauer"}, 1);
+        haupt->Daten().Dateiname = t.pfad("gemeinde.prd");
         haupt->MenueAktivieren();
-        const QString ersetzen = " existiert bereits. Soll sie ersetzt werden?";
-        for (const QString &ordner : {t.pfad("fehlt"), t.ordner.path(), t.ordner.path()}) {
-            const QString pfad = ordner + "/PLAN.PDF";
-            const bool fehlt = ordner.endsWith("fehlt"), gibtEs = QFile::exists(pfad);
+        const QString plan = t.pfad("PLAN.PDF"), anders = t.pfad("anders.pdf"), fehlt = t.pfad("fehlt/x.pdf");
+        QFile alt(plan);
+        QVERIFY(alt.open(QIODevice::WriteOnly) && alt.write("alt") == 3);
+        alt.close();
+        const QString frage = "Die Datei " + plan + " existiert bereits. Soll sie ersetzt werden?";
+        // The file chosen (none: cancelled), the answer, the messages, whether the dialog stays,
+        // the start of PLAN.PDF and of anders.pdf then.
+        const std::tuple<QString, Antwort, QString, bool, QString> faelle[] = {
+            {"", Antwort::Ja, "", true, "alt|"},
+            {plan, Antwort::Nein, frage, true, "alt|"},
+            {plan, Antwort::Ja, frage, false, "%PDF|"},
+            {anders, Antwort::Ja, "", false, "%PDF|%PDF"},
+            {fehlt, Antwort::Ja, "Datei " + fehlt + " konnte nicht geschrieben werden.", false, "%PDF|%PDF"}};
+        for (const auto &[wahl, antwort, meldung, offen, dateien] : faelle) {
+            if (!OffenesFenster<FormDrucken>())
+                QVERIFY(Person::Menue(haupt.get(), "Datei/Als PDF speichern ..."));
+            auto *dialog = OffenesFenster<FormDrucken>();
+            QVERIFY(dialog && !haupt->isEnabled());
+            QCOMPARE(Liste(dialog->findChild<QComboBox *>("CmbDrucker")), "PDF-Datei|PDF-Datei");
             t.meldungen.leeren();
+            t.meldungen.antworte(antwort);
             t.dateiwahl.vorschlaege.clear();
-            haupt->Daten().Dateiname = ordner + "/gemeinde.prd";
-            QVERIFY(Waehle(*haupt, "MnuPdfSpeichern"));
-            auto *f = OffenesFenster<FormDrucken>();
-            QVERIFY(f && !haupt->isEnabled());
-            QCOMPARE(Liste(f->findChild<QComboBox *>("CmbDrucker")), "PDF-Datei|PDF-Datei");
-            Person::Klick(f->findChild<QPushButton *>("BtnOK"));   // the chooser cancelled
-            QVERIFY(f->isVisible() && QFile::exists(pfad) == gibtEs);
-            if (gibtEs) {
-                t.dateiwahl.antworten << pfad;
-                t.meldungen.antworte(Antwort::Nein);
-                Person::Klick(f->findChild<QPushButton *>("BtnOK"));
-                QVERIFY(f->isVisible());
-                t.meldungen.antworte(Antwort::Ja);
-            }
-            t.dateiwahl.antworten << pfad;
-            Person::Klick(f->findChild<QPushButton *>("BtnOK"));
+            t.dateiwahl.antworten = wahl.isEmpty() ? QStringList() : QStringList{wahl};
+            Person::Klick(dialog->findChild<QPushButton *>("BtnOK"));
             Aufraeumen();
-            QVERIFY(!OffenesFenster<FormDrucken>() && haupt->isEnabled());
-            QCOMPARE(QFile::exists(pfad), !fehlt);
-            QCOMPARE(t.dateiwahl.vorschlaege, QStringList(gibtEs ? 3 : 2, pfad));
-            QStringList erwartet;
-            if (gibtEs)
-                erwartet << "Die Datei " + pfad + ersetzen << "Die Datei " + pfad + ersetzen;
-            if (fehlt)
-                erwartet << "Datei " + pfad + " konnte nicht geschrieben werden.";
-            QCOMPARE(t.meldungen.texte(), erwartet);
-            if (gibtEs)
-                QVERIFY(t.meldungen.gezeigt()[0].symbol == Symbol::Ausrufezeichen
-                        && t.meldungen.gezeigt()[0].titel == "Speichern unter");
+            QCOMPARE(t.dateiwahl.vorschlaege, QStringList{plan});
+            QCOMPARE(t.meldungen.texte().join('\n'), meldung);
+            if (meldung == frage) {
+                const auto &m = t.meldungen.gezeigt()[0];
+                QVERIFY(m.titel == "Speichern unter" && m.knoepfe == Knoepfe::JaNein
+                        && m.symbol == Symbol::Ausrufezeichen);
+            }
+            QCOMPARE(OffenesFenster<FormDrucken>() != nullptr, offen);
+            QCOMPARE(haupt->isEnabled(), !offen);
+            QCOMPARE(Anfang(plan) + '|' + Anfang(anders), dateien);
         }
     }
 
@@ -185,8 +216,9 @@ private slots:
         QVERIFY(oeffne(std::make_unique<QtDrucker>()));
         const int index = k("CmbDrucker")->findText(warteschlange);
         QVERIFY2(index >= 0, qPrintable("not listed: " + warteschlange));
-        k("CmbDrucker")->setCurrentIndex(index);
-        emit k("CmbDrucker")->activated(index);   // as when the user picks it: it becomes current
+        QVERIFY(Person::TabBis(k("CmbDrucker")));
+        for (int i = 0; i < index; ++i)
+            Person::Taste(Qt::Key_Down);
         klicke("BtnOK");
         QCOMPARE(m_meldungen.texte(), QStringList());
         QVERIFY(!m_dialog->isVisible());

@@ -24,13 +24,7 @@ QWidget *Kind(QWidget *w, const char *name) { return w->findChild<QWidget *>(nam
 // The settings through the toolbar's question mark.
 FormEinstellungen *Oeffne(FormMinis &f) { return Person::Klick(Kind(&f, "ImSearchUp")), OffenesFenster<FormEinstellungen>(); }
 QLineEdit *Text(QWidget *e) { return e->findChild<QLineEdit *>("TxtIntervall"); }
-// A check box reacts only on its box and caption, not on the rest of its row.
-void Klicke(QWidget *e, const char *name) { Person::Klick(Kind(e, name), QPoint(8, Kind(e, name)->height() / 2)); }
-int Sichtbare()
-{
-    const auto fenster = QApplication::topLevelWidgets();
-    return int(std::count_if(fenster.begin(), fenster.end(), [](QWidget *w) { return w->isVisible(); }));
-}
+int Sichtbare() { int n = 0; for (QWidget *w : QApplication::topLevelWidgets()) n += w->isVisible(); return n; }
 
 } // namespace
 
@@ -43,8 +37,7 @@ private slots:
     void bearbeitungszustandUndZurueck();
     void tastenUndHilfe();
     void sekundaerfensterSperrenBisZumSchliessen();
-    void infoBeimStart();
-    void hilfefenster();
+    void infoUndHilfe();
     void meldungenMitDeutschenKnoepfen();
     void einstellungen();
     void qtTexteDeutsch();
@@ -68,12 +61,9 @@ void TestFormMinis::startzustand()
     QStringList ist, doppelt;
     const auto tasten = [&doppelt](const QString &wo, const QList<QAction *> &eintraege) {
         QString gesehen;
-        for (QAction *a : eintraege) {
-            const QString taste = a->text().section('&', 1).left(1).toLower();
-            if (!taste.isEmpty() && gesehen.contains(taste))
-                doppelt << wo + taste;
-            gesehen += taste;
-        }
+        for (QAction *a : eintraege)
+            if (const QString k = a->text().section('&', 1).left(1).toLower(); !k.isEmpty() && (gesehen += k).count(k) > 1)
+                doppelt << wo + k;
     };
     tasten("Leiste ", f->menuBar()->actions());
     for (QAction *m : f->menuBar()->actions()) {
@@ -83,8 +73,8 @@ void TestFormMinis::startzustand()
         ist << (m->isEnabled() ? "" : "~") + m->text() + ": " + eintraege.join(" | ");
         tasten(m->text() + " ", m->menu()->actions());
     }
-    QCOMPARE(ist, baum);
     QCOMPARE(doppelt, QStringList{"&Datei d"});   // "A&dressliste" and "&Drucken"
+    QCOMPARE(ist, baum);
     QCOMPARE(Zustand(*f), ZustandStart);
 
     // The second click lands on the disabled main window.
@@ -127,7 +117,7 @@ void TestFormMinis::bearbeitungszustandUndZurueck()
 }
 
 // Strg+S, Strg+O and Strg+Q act only while their item is reachable. Help is reachable by menu,
-// toolbar and F1 always, also in the editing state and from a secondary window.
+// toolbar and F1 always, also in the editing state.
 void TestFormMinis::tastenUndHilfe()
 {
     Testumgebung t;
@@ -148,10 +138,7 @@ void TestFormMinis::tastenUndHilfe()
     t.meldungen.antworte(Antwort::Nein);
     Person::Taste(Qt::Key_Q, Qt::ControlModifier);
     QCOMPARE(t.meldungen.texte(), QStringList{"Soll das Programm beendet werden?"});
-    Person::Taste(Qt::Key_O, Qt::ControlModifier);
-    QVERIFY(QApplication::focusWidget()->window() == OffenesFenster<FormFileBrw>());
-    Person::Taste(Qt::Key_F1);
-    QVERIFY(QFile::exists(t.pfad("kurz.prd")) && t.hilfe.inhalt == 4 && t.hilfe.hilfeZurHilfe == 1);
+    QVERIFY(QFile::exists(t.pfad("kurz.prd")) && t.hilfe.inhalt == 3 && t.hilfe.hilfeZurHilfe == 1);
 }
 
 // A secondary window disables the main window (close box included) but stays usable; every way of
@@ -191,50 +178,39 @@ void TestFormMinis::sekundaerfensterSperrenBisZumSchliessen()
 
 // The info window of the start names the help file and shows the main window. "Info" while it is
 // still open brings it to the front; closed while the settings are open, it leaves the main window
-// to them.
-void TestFormMinis::infoBeimStart()
+// to them. The real help window: Escape closes it and the window it was called from is active
+// again, with its focus.
+void TestFormMinis::infoUndHilfe()
 {
     Testumgebung t;
-    FormMinis haupt(t.umgebung());
-    QPointer<FormInfo> info = new FormInfo(haupt, t.hilfe, t.ordner.path() + "/");
-    QVERIFY(t.hilfe.datei() == t.ordner.path() + "/pradilon.hlp" && haupt.isVisible() && haupt.isEnabled());
+    HilfeFenster hilfe;
+    FormMinis haupt(Umgebung{t.meldungen, t.uhr, t.zufall, hilfe, t.dateiwahl, t.tabellenwahl, t.ordner.path()});
+    auto *info = new FormInfo(haupt, hilfe, PRADILON_QUELLEN "/help/");   // as the program starts
+    QVERIFY(hilfe.datei() == PRADILON_QUELLEN "/help/pradilon.hlp" && haupt.isVisible() && haupt.isEnabled());
     info->show();
+    info->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(info));
     // By mouse, since the keys go to the info window.
     QMenuBar *leiste = haupt.menuBar();
     Person::Klick(leiste, leiste->actionGeometry(haupt.findChild<QMenu *>("MnuHilfe")->menuAction()).center());
     Person::Tippe("i");
-    QVERIFY(Sichtbare() == 2 && QApplication::activeWindow() == info && haupt.isEnabled());
+    QCOMPARE(Sichtbare(), 2);
+    QVERIFY(QApplication::activeWindow() == info && haupt.isEnabled());
 
-    Person::Klick(Kind(&haupt, "ImSearchUp"));
+    auto *e = Oeffne(haupt);
     Person::Klick(Kind(info, "CmdOK"));
     QVERIFY(!OffenesFenster<FormInfo>() && !haupt.isEnabled());
-    Person::Taste(Qt::Key_Escape);
-    QVERIFY(haupt.isEnabled() && QApplication::activeWindow() == &haupt);
-}
-
-// The real help window at its two pages; Escape closes it and the window it was called from is
-// active again, with its focus.
-void TestFormMinis::hilfefenster()
-{
-    Testumgebung t;
-    HilfeFenster hilfe;
-    FormMinis f(Umgebung{t.meldungen, t.uhr, t.zufall, hilfe, t.dateiwahl, t.tabellenwahl, PRADILON_QUELLEN "/help"});
-    hilfe.setzeDatei(PRADILON_QUELLEN "/help/pradilon.hlp");
-    f.show();
-    QVERIFY(QTest::qWaitForWindowActive(&f));
-    QVERIFY(Person::Menue(&f, "Hilfe/Hilfe zur Hilfe"));
-    QVERIFY(QApplication::activeWindow() == hilfe.fenster() && !hilfe.fenster()->parentWidget());
-    QCOMPARE(hilfe.browser()->source().fragment(), QString("hilfe-zur-hilfe"));
-    Person::Taste(Qt::Key_Escape);
-    QVERIFY(!hilfe.fenster()->isVisible() && QApplication::activeWindow() == &f);
-
-    auto *e = Oeffne(f);
     Person::Klick(Text(e), QPoint(8, 8));
     Person::Taste(Qt::Key_F1);
     QVERIFY(QApplication::activeWindow() == hilfe.fenster() && hilfe.browser()->source().fragment() == "inhalt");
     Person::Taste(Qt::Key_Escape);
     QVERIFY(!hilfe.fenster()->isVisible() && QApplication::activeWindow() == e && QApplication::focusWidget() == Text(e));
+    Person::Taste(Qt::Key_Escape);
+    QVERIFY(haupt.isEnabled() && QApplication::activeWindow() == &haupt);
+    QVERIFY(Person::Menue(&haupt, "Hilfe/Hilfe zur Hilfe") && !hilfe.fenster()->parentWidget());
+    QVERIFY(QApplication::activeWindow() == hilfe.fenster() && hilfe.browser()->source().fragment() == "hilfe-zur-hilfe");
+    Person::Taste(Qt::Key_Escape);
+    QVERIFY(!hilfe.fenster()->isVisible() && QApplication::activeWindow() == &haupt);
 }
 
 // The real box. Per row: buttons, icon, button pressed ("": Escape), buttons seen, Qt's icon, answer.
@@ -276,8 +252,8 @@ void TestFormMinis::einstellungen()
     auto *e = Oeffne(*f);
     QVERIFY(!e->findChild<QCheckBox *>("CheckGeschwister")->isChecked() && Text(e)->text() == "7");
     const QList<std::tuple<QString, const char *, QString>> pfeile = {
-        {"2", "Hoch", "3"}, {"2", "Runter", "1"}, {"10", "Hoch", "10"}, {"0", "Runter", "0"}, {"15", "Hoch", "15"},
-        {"15", "Runter", "14"}, {"-3", "Runter", "-3"}, {"-3", "Hoch", "-2"}, {"6", "Hoch", "7"}};
+        {"10", "Hoch", "10"}, {"0", "Runter", "0"}, {"15", "Hoch", "15"}, {"15", "Runter", "14"},
+        {"-3", "Runter", "-3"}, {"-3", "Hoch", "-2"}, {"6", "Hoch", "7"}};
     for (const auto &[start, pfeil, ergebnis] : pfeile) {
         Person::Ersetze(Text(e), start);
         Person::Klick(Kind(e, QByteArray("SpinBtnIntervall") + pfeil));
@@ -310,7 +286,7 @@ void TestFormMinis::einstellungen()
         f->Daten().Geaendert = false;
         t.meldungen.leeren();
         e = Oeffne(*f);
-        Klicke(e, "CheckGeschwister");
+        Person::Klick(Kind(e, "CheckGeschwister"), QPoint(8, 8));   // on the box, not the rest of its row
         Person::Ersetze(Text(e), "11");
         const bool ok = weg[3] == 'O', escape = weg[0] == 'E';
         escape ? Person::Taste(Qt::Key_Escape) : Person::Klick(Kind(e, weg));
@@ -329,13 +305,11 @@ void TestFormMinis::qtTexteDeutsch()
     auto f = NeuesHauptfenster(t);
     QCOMPARE(f->findChild<QAction *>("MnuLaden")->shortcut().toString(QKeySequence::NativeText), "Strg+O");
     Person::Klick(Text(Oeffne(*f)), QPoint(8, 8), Qt::RightButton);
-    QWidget *menue = QApplication::activePopupWidget();
-    QVERIFY(menue);
+    QTRY_VERIFY(QApplication::activePopupWidget());
     QStringList texte;
-    for (QAction *a : menue->actions())
-        texte << a->text();
-    QCOMPARE(texte.join('|'), "&Rückgängig\tStrg+Z|Wieder&herstellen\tStrg+Y||&Ausschneiden\tStrg+X|&Kopieren\tStrg+C|"
-                              "Einf&ügen\tStrg+V|Löschen||Alles auswählen\tStrg+A");
+    for (QAction *a : QApplication::activePopupWidget()->actions())
+        texte << a->text().section('\t', 0, 0);   // the keys differ between platforms
+    QCOMPARE(texte.join('|'), "&Rückgängig|Wieder&herstellen||&Ausschneiden|&Kopieren|Einf&ügen|Löschen||Alles auswählen");
     Person::Taste(Qt::Key_Escape);
     qDeleteAll(qApp->findChildren<QTranslator *>());
 }

@@ -31,6 +31,7 @@ private slots:
     {
         d().Regulaer[7].Zeit[3] = QStringLiteral("7:4");
         oeffne({});
+        QCOMPARE(QApplication::focusWidget(), kind(seite, "BtnHinzufügen2"));   // no page yet
         tipp("TxtZeit1(1)", " 10 Uhr ");
         tipp("TxtMiniAnz2(6)", "40");
         for (const char *wert : {"41", "40.5", "4 1"}) {
@@ -81,9 +82,10 @@ private slots:
     void okSortiertNachDatumstext()
     {
         oeffne({"24.03.2002"});
+        // A new page puts the focus into its date box, so the date is typed straight away.
         for (const char *datum : {"1.12.2002", "15.06.02", "05.01.2003", "6.12.02", "01.12.2002"}) {
             klick("BtnHinzufügen2");
-            tipp("TxtDatum", datum);
+            Person::Tippe(datum);
         }
         klick("BtnOK2");
         menue("Bearbeiten/Termine ...");

@@ -1,8 +1,11 @@
 #include "ui/FramePlan.h"
 
 #include "support_seiten.h"
+#include "ui/FormPlan.h"
 
 #include <QLabel>
+#include <QListWidget>
+#include <QScreen>
 
 class TestFramePlan : public Seitentest
 {
@@ -19,25 +22,22 @@ private slots:
     void init()
     {
         starte(QStringLiteral("FramePlan"));
-        d().Plan.resize(2);
-        d().Plan[0].Datum = QStringLiteral("01.01.2000");
-        d().AnzahlPlanEintraege = 1;
-        d().AnzahlMinis = 1;   // "Ausführen" is offered with servers only
-        f->MenueAktivieren();
-        menue("Ausführen/Plan erstellen ...");
+        d() = Beispieldaten({"Bauer"}, 2);
+        d().Plan[1].Datum = QStringLiteral("31.12.2027");
+        f->MenueAktivieren();   // as after loading the file
     }
 
     // The complete run is part of the end-to-end test.
     void erstellenErstMitBeidenTextenAblehnungLaesstOffen()
     {
+        menue("Ausführen/Plan erstellen ...");
+        QCOMPARE(QApplication::focusWidget(), kind(seite, "TxtStartDatum"));
         QVERIFY(seite->isVisible() && !erstellbar() && !menueAn());
-        zeitraum("x", QString());
-        QVERIFY(!erstellbar());
-        zeitraum("x", "y");
-        QVERIFY(erstellbar());
         // Emptying a box again leaves the button enabled; only opening the panel checks afresh.
-        zeitraum(QString(), "y");
-        QVERIFY(erstellbar());
+        for (const auto &[start, ende, an] : {std::tuple("x", "", false), {"x", "y", true}, {"", "y", true}}) {
+            zeitraum(start, ende);
+            QCOMPARE(erstellbar(), an);
+        }
         klick("BtnAbbruch3");
         QVERIFY(!seite->isVisible() && !d().Geaendert && menueAn());
         menue("Ausführen/Plan erstellen ...");
@@ -56,12 +56,32 @@ private slots:
             if (*fall[2])
                 t->meldungen.antworte(Antwort::Nein);
             klick("BtnErstellen");
-            QCOMPARE(meldungen().join(u'|').left(qstrlen(fall[3])), fall[3]);
-            QCOMPARE(t->meldungen.gezeigt().size(), size_t(1));
+            QCOMPARE(meldungen().size() == 1 ? meldungen()[0].left(qstrlen(fall[3])) : meldungen().join(u'|'), fall[3]);
             QVERIFY(seite->isVisible() && erstellbar() && !d().Geaendert && !menueAn());
             QCOMPARE(d().Plan[0].Datum + ' ' + kind<QLabel>(seite, "PanelPlanAnzeige")->text(),
-                     "01.01.2000 Bearbeitet: 0%");
+                     "01.01.2027 Bearbeitet: 0%");
             t->meldungen.leeren();
+        }
+    }
+
+    // A year's plan: the view opens wide enough for its heading, yet within the screen even for a
+    // line longer than the screen; Enter (Return, then the keypad's) presses the focused OK.
+    void ansichtBreitGenugUndEnterIstOK()
+    {
+        for (const bool lang : {false, true}) {
+            d().Plan[0].Name[0] = lang ? QString(400, u'W') : QStringLiteral("Bauer");
+            menue("Ansicht/Plan anzeigen");
+            auto *ansicht = OffenesFenster<FormPlan>();
+            QVERIFY(ansicht && !f->isEnabled());
+            auto *liste = kind<QListWidget>(ansicht, "ListPlan");
+            QCOMPARE(liste->item(0)->text(), "Ministrantenplan vom 01.01.2027 bis 31.12.2027");
+            // The list draws its lines 3 pixels in from either side.
+            QVERIFY(liste->fontMetrics().horizontalAdvance(liste->item(0)->text()) + 6 <= liste->viewport()->width());
+            QVERIFY(ansicht->frameGeometry().width() <= ansicht->screen()->availableGeometry().width());
+            QCOMPARE(QApplication::focusWidget(), kind(ansicht, "BtnOK"));
+            Person::Taste(lang ? Qt::Key_Enter : Qt::Key_Return, lang ? Qt::KeypadModifier : Qt::NoModifier);
+            Aufraeumen();
+            QVERIFY(!OffenesFenster<FormPlan>() && f->isEnabled());
         }
     }
 };
