@@ -7,7 +7,6 @@
 #include "ui/Programmaufruf.h"
 #include "ui/QtMeldungen.h"
 #include "ui/Uebersetzung.h"
-#include "ui/Tabellenwahl.h"
 #include "ui/Umgebung.h"
 
 #include <QApplication>
@@ -36,8 +35,7 @@ int main(int argc, char *argv[])
     StandardZufall zufall;
     HilfeFenster hilfe;
     QtDateiwahl dateiwahl;
-    QtTabellenwahl tabellenwahl;
-    const Umgebung umgebung{meldungen, uhr, zufall, hilfe, dateiwahl, tabellenwahl, QApplication::applicationDirPath()};
+    const Umgebung umgebung{meldungen, uhr, zufall, hilfe, dateiwahl, QApplication::applicationDirPath()};
 
     FormMinis haupt(umgebung);
     QObject::connect(&haupt, &FormMinis::ProgrammEnde, &app, &QApplication::quit, Qt::QueuedConnection);

@@ -4,6 +4,15 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+std::optional<QString> QtDateiwahl::oeffnen(QWidget *eltern, const QString &titel, const QString &ordner,
+                                             const QString &filter)
+{
+    const QString pfad = QFileDialog::getOpenFileName(eltern, titel, ordner, filter);
+    if (pfad.isEmpty())
+        return std::nullopt;
+    return pfad;
+}
+
 std::optional<QString> QtDateiwahl::speichern(QWidget *eltern, const QString &titel, const QString &vorschlag,
                                               const QString &filter)
 {

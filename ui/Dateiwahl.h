@@ -6,12 +6,15 @@
 
 class QWidget;
 
-// Where the user names a file to write (the PDF of the print dialog, the spreadsheet) or a
-// folder (the calendars). Tests answer in place of the user.
+// Where the user names a file to read (a table to import), a file to write (the PDF, the
+// spreadsheet, the address table) or a folder (the calendars). Tests answer in place of the user.
 class Dateiwahl
 {
 public:
     virtual ~Dateiwahl() = default;
+    // An existing file, starting in ordner; nothing when the user cancelled.
+    virtual std::optional<QString> oeffnen(QWidget *eltern, const QString &titel, const QString &ordner,
+                                           const QString &filter) = 0;
     // The path chosen, starting from vorschlag; nothing when the user cancelled. Replacing an
     // existing file is asked by the caller, in the program's own words.
     virtual std::optional<QString> speichern(QWidget *eltern, const QString &titel, const QString &vorschlag,
@@ -24,6 +27,8 @@ public:
 class QtDateiwahl : public Dateiwahl
 {
 public:
+    std::optional<QString> oeffnen(QWidget *eltern, const QString &titel, const QString &ordner,
+                                   const QString &filter) override;
     std::optional<QString> speichern(QWidget *eltern, const QString &titel, const QString &vorschlag,
                                      const QString &filter) override;
     std::optional<QString> ordner(QWidget *eltern, const QString &titel, const QString &vorschlag) override;

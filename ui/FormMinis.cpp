@@ -24,7 +24,6 @@
 #include "ui/Hilfe.h"
 #include "ui/Programmeinstellungen.h"
 #include "ui/Sekundaerfenster.h"
-#include "ui/Tabellenwahl.h"
 #include "ui/Werkzeugknopf.h"
 #include "ui/ZuletztGeoeffnet.h"
 
@@ -700,7 +699,7 @@ void FormMinis::TabelleSpeichern()
 void FormMinis::MinisImportieren()
 {
     const QString titel = QStringLiteral("Minis importieren");
-    const auto pfad = m_umgebung.tabellenwahl.oeffnen(this, titel, QFileInfo(m_daten.Dateiname).absolutePath(),
+    const auto pfad = m_umgebung.dateiwahl.oeffnen(this, titel, QFileInfo(m_daten.Dateiname).absolutePath(),
                                                       QStringLiteral("Tabellen (*.csv *.txt *.tsv);;Alle Dateien (*)"));
     if (!pfad)
         return;
@@ -720,7 +719,7 @@ void FormMinis::MinisImportieren()
 void FormMinis::AdresslisteAlsTabelle()
 {
     const QString vorschlag = PfadNebenDatei(m_daten.Dateiname, QStringLiteral("Adressliste.csv"));
-    const auto pfad = m_umgebung.tabellenwahl.speichern(this, QStringLiteral("Adressliste als Tabelle speichern"),
+    const auto pfad = m_umgebung.dateiwahl.speichern(this, QStringLiteral("Adressliste als Tabelle speichern"),
                                                         vorschlag, QStringLiteral("Tabellen (*.csv)"));
     if (pfad && ErsetzenErlaubt(*pfad, m_umgebung.meldungen))
         AdresslisteAlsTabelleSpeichern(m_daten, m_umgebung.meldungen, *pfad);

@@ -5,12 +5,11 @@
 class Dateiwahl;
 class Hilfe;
 class Meldungen;
-class Tabellenwahl;
 class Uhr;
 class Zufall;
 
 // What the windows take from outside: message boxes, clock, random source, help viewer, the
-// choosers of files and tables, and the program's folder. The program passes the real ones, tests
+// file chooser, and the program's folder. The program passes the real ones, tests
 // pass scripted ones.
 struct Umgebung {
     Meldungen &meldungen;
@@ -18,6 +17,5 @@ struct Umgebung {
     Zufall &zufall;
     Hilfe &hilfe;
     Dateiwahl &dateiwahl;
-    Tabellenwahl &tabellenwahl;
     QString programmOrdner;   // where the help file lies
 };

@@ -6,7 +6,6 @@
 #include "ui/Dateiwahl.h"
 #include "ui/FormMinis.h"
 #include "ui/Hilfe.h"
-#include "ui/Tabellenwahl.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,6 +46,11 @@ struct Benutzerordner {
 class TestDateiwahl : public Dateiwahl
 {
 public:
+    std::optional<QString> oeffnen(QWidget *eltern, const QString &titel, const QString &ordner,
+                                   const QString &filter) override
+    {
+        return speichern(eltern, titel, ordner, filter);
+    }
     std::optional<QString> speichern(QWidget *, const QString &, const QString &vorschlag, const QString &) override
     {
         vorschlaege << vorschlag;
@@ -59,28 +63,6 @@ public:
     QStringList antworten, vorschlaege;
 };
 
-// Answers the choosers with the next scripted path (none: cancelled) and records where they started.
-class TestTabellenwahl : public Tabellenwahl
-{
-public:
-    std::optional<QString> oeffnen(QWidget *, const QString &, const QString &ordner, const QString &) override
-    {
-        return antworte(ordner);
-    }
-    std::optional<QString> speichern(QWidget *, const QString &, const QString &vorschlag, const QString &) override
-    {
-        return antworte(vorschlag);
-    }
-    QStringList antworten, anfaenge;
-
-private:
-    std::optional<QString> antworte(const QString &anfang)
-    {
-        anfaenge << anfang;
-        return antworten.empty() ? std::nullopt : std::optional<QString>(antworten.takeFirst());
-    }
-};
-
 // Scripted seams and a temporary folder standing for the program's folder and the user's home.
 struct Testumgebung {
     Testumgebung() { qputenv("HOME", ordner.path().toLocal8Bit()); }
@@ -89,9 +71,8 @@ struct Testumgebung {
     TestZufall zufall;
     TestHilfe hilfe;
     TestDateiwahl dateiwahl;
-    TestTabellenwahl tabellenwahl;
     QTemporaryDir ordner;
-    Umgebung umgebung() { return Umgebung{meldungen, uhr, zufall, hilfe, dateiwahl, tabellenwahl, ordner.path()}; }
+    Umgebung umgebung() { return Umgebung{meldungen, uhr, zufall, hilfe, dateiwahl, ordner.path()}; }
     QString pfad(const QString &name) const { return ordner.filePath(name); }
     Benutzerordner benutzer;
 };

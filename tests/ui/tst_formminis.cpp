@@ -184,7 +184,7 @@ void TestFormMinis::infoUndHilfe()
 {
     Testumgebung t;
     HilfeFenster hilfe;
-    FormMinis haupt(Umgebung{t.meldungen, t.uhr, t.zufall, hilfe, t.dateiwahl, t.tabellenwahl, t.ordner.path()});
+    FormMinis haupt(Umgebung{t.meldungen, t.uhr, t.zufall, hilfe, t.dateiwahl, t.ordner.path()});
     auto *info = new FormInfo(haupt, hilfe, PRADILON_QUELLEN "/help/");   // as the program starts
     QVERIFY(hilfe.datei() == PRADILON_QUELLEN "/help/pradilon.hlp" && haupt.isVisible() && haupt.isEnabled());
     info->show();

@@ -27,7 +27,7 @@ class TestImport : public Seitentest
     {
         QApplication::setActiveWindow(f.get());   // no window system hands it back offscreen
         if (!pfad.isEmpty())   // none: the user cancels the chooser
-            t->tabellenwahl.antworten << pfad;
+            t->dateiwahl.antworten << pfad;
         if (!Person::Menue(f.get(), "Bearbeiten/Minis importieren ..."))
             return nullptr;
         auto *vorschau = OffenesFenster<FormImport>();
@@ -59,7 +59,7 @@ private slots:
                               inhalt));
         FormImport *vorschau = importiere(schreibe("neu.csv", inhalt));
         QVERIFY(vorschau && !f->isEnabled());
-        QCOMPARE(t->tabellenwahl.anfaenge, QStringList{t->ordner.path()});
+        QCOMPARE(t->dateiwahl.vorschlaege, QStringList{t->ordner.path()});
         QVERIFY(kind<QLabel>(vorschau, "LabDatei")->text().endsWith("Windows-1252, getrennt durch Komma"));
         QCOMPARE(zusammenfassung(vorschau), "Neue Minis: 2 von 4 Zeilen werden übernommen.");
         // "Omi" is no header the import knows: the user picks the field for it.
@@ -99,7 +99,7 @@ private slots:
         Aufraeumen();
         QVERIFY(f->isEnabled() && !seite->isVisible());
         QVERIFY(!importiere(QString()) && t->meldungen.gezeigt().empty());
-        t->tabellenwahl.antworten.clear();
+        t->dateiwahl.antworten.clear();
         QVERIFY(!importiere(t->pfad("fehlt.csv")) && !importiere(schreibe("leer.csv", "\r\n\r\n")));
         QCOMPARE(meldungen(), QStringList({"Minis importieren: Die Datei " + QDir::toNativeSeparators(t->pfad("fehlt.csv"))
                                                + " konnte nicht gelesen werden.",
@@ -111,10 +111,10 @@ private slots:
 
     void adresstabelleSpeichern()
     {
-        t->tabellenwahl.antworten << t->pfad("adressen.csv") << t->pfad("fehlt/adressen.csv");
+        t->dateiwahl.antworten << t->pfad("adressen.csv") << t->pfad("fehlt/adressen.csv");
         QApplication::setActiveWindow(f.get());
         QVERIFY(Person::Menue(f.get(), "Datei/Adressliste als Tabelle speichern ..."));
-        QCOMPARE(t->tabellenwahl.anfaenge, QStringList{t->pfad("Adressliste.csv")});
+        QCOMPARE(t->dateiwahl.vorschlaege, QStringList{t->pfad("Adressliste.csv")});
         QFile datei(t->pfad("adressen.csv"));
         QVERIFY(datei.open(QIODevice::ReadOnly));
         QCOMPARE(datei.readAll(), AdressTabelle(d()));
