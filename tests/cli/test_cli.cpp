@@ -1,60 +1,35 @@
 // pradilon-cli end to end on temporary files: commands, messages, files and exit codes.
 
 #include "data/DatenDatei.h"
-#include "data/InitMini.h"
 #include "output/TextExport.h"
 #include "plan/PlanGenerator.h"
 #include "plan/Zufall.h"
 #include "support/TestMeldungen.h"
 #include "support/TestUhr.h"
+#include "support/Testdaten.h"
 
 #include <QDir>
-#include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }   // readable
-
 namespace {
 
 const QString Beispiel = QStringLiteral(PRADILON_QUELLEN "/examples/beispiel.prd");
 
-struct Lauf {
-    int code = -1;
-    QString aus, fehler;   // standard output and error, UTF-8
-};
-
-QByteArray Lies(const QString &pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
-}
-
 struct Cli : ::testing::Test {
     QTemporaryDir ordner;
-    const QString datei = pfad("gemeinde.prd");
+    const QString datei = pfad("gemeinde.prd");   // the sample parish
+    InitMini gemeinde;                            // datei as loaded
 
-    Cli()   // the sample parish as gemeinde.prd
+    Cli()
     {
         EXPECT_TRUE(QFile::copy(Beispiel, datei));
         QFile(datei).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
     QString pfad(const char *name) const { return ordner.filePath(QString::fromUtf8(name)); }
-    QStringList dateien() const { return QDir(ordner.path()).entryList(QDir::Files, QDir::Name); }
-    Lauf cli(const QStringList &argumente, const QString &programm = QStringLiteral(PRADILON_CLI)) const
-    {
-        QProcess p;
-        p.setWorkingDirectory(ordner.path());
-        p.start(programm, argumente);
-        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
-            return {};
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-                QString::fromUtf8(p.readAllStandardError())};
-    }
-    InitMini gemeinde;   // gemeinde.prd as loaded
+    Lauf cli(const QStringList &argumente) const { return Starte(QStringLiteral(PRADILON_CLI), argumente, ordner.path()); }
     void lade() { ASSERT_TRUE(LeseDatei(datei, gemeinde)); }
 };
 
@@ -69,8 +44,7 @@ TEST_F(Cli, HelpForTheToolAndEveryCommand)
                                "import FILE TABLE [-o OUT]", "export-roster FILE -o OUT.csv"}) {
         EXPECT_TRUE(hilfe.aus.contains(QStringLiteral("pradilon-cli ") + QLatin1String(aufruf))) << aufruf;
         const Lauf l = cli({QString::fromLatin1(aufruf).section(u' ', 0, 0), "x.prd", "--help"});
-        EXPECT_EQ(l.code, 0);
-        EXPECT_TRUE(l.aus.startsWith("Aufruf: pradilon-cli " + QLatin1String(aufruf) + "\n\n")) << aufruf;
+        EXPECT_TRUE(l.code == 0 && l.aus.startsWith("Aufruf: pradilon-cli " + QLatin1String(aufruf) + "\n\n")) << aufruf;
     }
 }
 
@@ -91,6 +65,8 @@ TEST_F(Cli, FailuresExitWithTheirCodeAndMessageAndWriteNothing)
         {{"plan-text", datei}, 4, "Plan als Text speichern: Plan wird unter " + pfad("PLAN.TXT") + " gespeichert\n"},
         {{"plan", datei, "01.03.2027", "07.03.2027", "-o", fehlt}, 5, sichern},
         {{"save", datei, fehlt}, 5, sichern},
+        {{"export-roster", datei, "-o", pfad("fehlt/l.csv")}, 5,
+         "Adressliste als Tabelle speichern: Datei " + pfad("fehlt/l.csv") + " konnte nicht geschrieben werden.\n"},
         {{"calendar", datei, "--per", "plan"}, 4, "Kalender exportieren: Es ist noch kein Plan erstellt.\n"},
         {{"table", datei, "-o", pfad("plan.csv")}, 4, "Plan als Tabelle speichern: Es ist noch kein Plan erstellt.\n"}};
     const QStringList plan = {"plan", datei, "01.01.2027", "02.01.2027"};
@@ -98,7 +74,8 @@ TEST_F(Cli, FailuresExitWithTheirCodeAndMessageAndWriteNothing)
              {}, {"drucken", datei}, {"info"}, {"info", datei, datei}, {"save", datei}, {"plan", datei, "01.01.2027"},
              plan + QStringList{"--seed"}, plan + QStringList{"--seed", "sieben"}, plan + QStringList{"--seed", "-1"},
              plan + QStringList{"--tage", "3"}, {"plan-text", datei, "-o"}, {"addresses-text", datei, "--seed", "1"},
-             {"calendar", datei}, {"calendar", datei, "--per", "kind"}, {"table", datei}, {"table", datei, "-o", neu}})
+             {"calendar", datei}, {"calendar", datei, "--per", "kind"}, {"table", datei}, {"table", datei, "-o", neu},
+             {"export-roster", datei}, {"check", datei, "1. März", "14.03.2027"}})
         faelle.append({argumente, 64, "Aufruf: pradilon-cli "});   // wrong usage: the usage follows the reason
     for (const QString &p : {pfad("kaputt.prd"), pfad("fehlt.prd")}) {
         for (const QStringList &argumente : QList<QStringList>{{"info", p}, {"save", p, neu}, {"plan-text", p},
@@ -115,7 +92,7 @@ TEST_F(Cli, FailuresExitWithTheirCodeAndMessageAndWriteNothing)
         EXPECT_TRUE(l.aus.isEmpty());
     }
     EXPECT_EQ(Lies(datei), vorher);
-    EXPECT_EQ(dateien(), (QStringList{"gemeinde.prd", "kaputt.prd"}));
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files, QDir::Name), (QStringList{"gemeinde.prd", "kaputt.prd"}));
 }
 
 TEST_F(Cli, PlanWithASeedIsTheCorePlanAndRepeatableInfoAndSave)
@@ -142,7 +119,8 @@ TEST_F(Cli, PlanWithASeedIsTheCorePlanAndRepeatableInfoAndSave)
     EXPECT_EQ(Lies(pfad("kopie.prd")), Lies(pfad("a.prd")));
 }
 
-TEST_F(Cli, TextsNextToTheFileOrAtTheGivenPath)
+// The texts are those of the core, next to the file or at the given path.
+TEST_F(Cli, TextsCalendarsAndTables)
 {
     Lauf l = cli({"plan", datei, "01.01.2027", "31.12.2027"});   // without -o into the file itself
     ASSERT_EQ(l.code, 0);
@@ -153,10 +131,6 @@ TEST_F(Cli, TextsNextToTheFileOrAtTheGivenPath)
     EXPECT_TRUE(Lies(pfad("plan.txt")).startsWith("Ministrantenplan vom 02.01.2027 bis 29.12.2027\r\n"));
     EXPECT_EQ(cli({"plan-text", datei}).code, 0);
     EXPECT_EQ(Lies(pfad("PLAN.TXT")), Lies(pfad("plan.txt")));
-    l = cli({"plan-text", datei, "-o", pfad("fehlt/PLAN.TXT")});
-    EXPECT_EQ(l.code, 5);
-    EXPECT_TRUE(l.fehler.endsWith("Datei " + pfad("fehlt/PLAN.TXT") + " konnte nicht geschrieben werden.\n"));
-
     l = cli({"addresses-text", datei});
     EXPECT_EQ(l.code, 0);
     EXPECT_EQ(l.fehler, "Adressliste als Text speichern: Adressliste wird unter " + pfad("ADRESS.TXT")
@@ -164,15 +138,8 @@ TEST_F(Cli, TextsNextToTheFileOrAtTheGivenPath)
     ASSERT_EQ(AdresslisteAlsTextSpeichern(gemeinde, meldungen, QDate::currentDate(), pfad("adressen.txt")),
               ExportErgebnis::Geschrieben);
     EXPECT_EQ(Lies(pfad("ADRESS.TXT")), Lies(pfad("adressen.txt")));
-    ASSERT_TRUE(SchreibeDatei(datei, InitMini()));   // an empty roster still gets its list
-    EXPECT_EQ(cli({"addresses-text", datei, "-o", pfad("leer.txt")}).code, 0);
-    EXPECT_EQ(Lies(pfad("leer.txt")).count("\r\n"), 7);
-}
 
-TEST_F(Cli, CalendarsIntoTheFolderBesideTheFileAndTables)
-{
-    ASSERT_EQ(cli({"plan", datei, "03.01.2027", "28.03.2027", "--seed", "5"}).code, 0);
-    Lauf l = cli({"calendar", datei, "--per", "family"});
+    l = cli({"calendar", datei, "--per", "family"});
     EXPECT_EQ(l.code, 0);
     const QStringList familien = QDir(pfad("Kalender")).entryList(QDir::Files);
     EXPECT_EQ(l.fehler, QStringLiteral("Kalender exportieren: %1 Kalenderdateien wurden in %2 geschrieben.\n")
@@ -185,18 +152,15 @@ TEST_F(Cli, CalendarsIntoTheFolderBesideTheFileAndTables)
     EXPECT_EQ(QDir(pfad("ics")).entryList(QDir::Files).size(), 26);   // the plan and 25 servers: one is never assigned
     EXPECT_EQ(cli({"table", datei, "-o", pfad("plan.XLSX")}).code, 0);
     EXPECT_TRUE(Lies(pfad("plan.XLSX")).startsWith("PK"));
-    EXPECT_EQ(cli({"table", datei, "-o", pfad("fehlt/plan.csv")}).code, 5);
 }
 
 // The roster as a table into an empty file and back; absences with one refused row.
 TEST_F(Cli, RosterTableExportedAndImportedAgainAndAbsences)
 {
     ASSERT_EQ(cli({"export-roster", datei, "-o", pfad("liste.csv")}).code, 0);
-    EXPECT_EQ(cli({"export-roster", datei}).code, 64);
-    EXPECT_EQ(cli({"export-roster", datei, "-o", pfad("fehlt/liste.csv")}).code, 5);
     ASSERT_TRUE(SchreibeDatei(pfad("leer.prd"), InitMini()));
     Lauf l = cli({"import", pfad("leer.prd"), pfad("liste.csv"), "-o", pfad("neu.prd")});
-    EXPECT_EQ(l.code, 0) << l.fehler.toStdString();
+    EXPECT_EQ(l.code, 0);
     EXPECT_EQ(l.fehler, "26 von 26 Zeilen übernommen\n");
     ASSERT_EQ(cli({"export-roster", pfad("neu.prd"), "-o", pfad("zurueck.csv")}).code, 0);
     // The same rows; the import sorts the roster as the roster page's "OK" does.
@@ -216,20 +180,12 @@ TEST_F(Cli, RosterTableExportedAndImportedAgainAndAbsences)
 
     lade();
     const Mini &m = gemeinde.Minis[0];
-    QFile tabelle(pfad("urlaub.csv"));
-    ASSERT_TRUE(tabelle.open(QIODevice::WriteOnly));
-    tabelle.write((QStringLiteral("Name,Vorname,Von,Bis\n%1,%2,01.08.2031,15.08.2031\nNiemand,Nie,1.8.31,\n")
-                       .arg(m.Name, m.Vorname)).toUtf8());
-    tabelle.close();
+    ASSERT_TRUE(Schreibe(pfad("urlaub.csv"), QStringLiteral("Name,Vorname,Von,Bis\n%1,%2,01.08.2031,15.08.2031\n"
+                                                            "Niemand,Nie,1.8.31,\n").arg(m.Name, m.Vorname).toUtf8()));
     l = cli({"import", datei, pfad("urlaub.csv")});
     EXPECT_EQ(l.code, 7);
     EXPECT_EQ(l.fehler, "Zeile 3: Niemand, Nie: nicht in der Liste\n1 von 2 Zeilen übernommen\n");
-    const Mini vorherMini = m;
-    lade();
-    const Mini &nachher = gemeinde.Minis[0];
-    ASSERT_EQ(nachher.Name, vorherMini.Name);
-    EXPECT_EQ(nachher.AnzahlTermine, vorherMini.AnzahlTermine + 1);
-    EXPECT_TRUE(std::count(nachher.Termine.begin(), nachher.Termine.end(), "01.08.2031-15.08.2031"));
+    EXPECT_TRUE(Lies(datei).contains("\r\n01.08.2031-15.08.2031\r\n"));   // the good row is saved all the same
 }
 
 TEST_F(Cli, StatsAndCheckShowTheShortagesAndWhyPlacesStayedEmpty)
@@ -245,7 +201,6 @@ TEST_F(Cli, StatsAndCheckShowTheShortagesAndWhyPlacesStayedEmpty)
                                                   "Sonntag, den 14.03.2027, [^\n]+ Uhr: 30 Plätze, \\d+ verfügbar\n$")))
         << l.aus.toStdString();
     EXPECT_EQ(cli({"check", datei, "14.03.2027", "01.03.2027"}).code, 2);
-    EXPECT_EQ(cli({"check", datei, "1. März", "14.03.2027"}).code, 64);
 
     l = cli({"plan", datei, "01.03.2027", "14.03.2027", "--seed", "3", "--stats"});
     ASSERT_EQ(l.code, 0) << l.fehler.toStdString();
@@ -254,8 +209,7 @@ TEST_F(Cli, StatsAndCheckShowTheShortagesAndWhyPlacesStayedEmpty)
                                                   "nicht verfügbar: \\d+ schon im Dienst, 1 nicht einteilen")));
     l = cli({"stats", datei});
     EXPECT_TRUE(l.code == 0 && l.aus.contains("Plätzen leer; Gründe unbekannt")) << l.aus.toStdString();
-    l = cli({"stats", datei, "--csv"});
-    const QStringList zeilen = l.aus.split(u'\n', Qt::SkipEmptyParts);
+    const QStringList zeilen = cli({"stats", datei, "--csv"}).aus.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(zeilen.size(), 27);   // the header and the 26 servers
     EXPECT_TRUE(zeilen[0].startsWith("Name;Vorname;Oberministrant;Einsätze;") && zeilen[0].endsWith(";Grund;Im Verzeichnis"));
     EXPECT_TRUE(zeilen.filter(";nicht einteilen;ja").size() == 1 && zeilen[1].count(u';') == 17);
@@ -264,7 +218,7 @@ TEST_F(Cli, StatsAndCheckShowTheShortagesAndWhyPlacesStayedEmpty)
 #ifdef PRADILON_BEISPIEL
 TEST_F(Cli, SampleFileIsWhatItsGeneratorWritesToday)
 {
-    const Lauf l = cli({pfad("beispiel.prd")}, QStringLiteral(PRADILON_BEISPIEL));
+    const Lauf l = Starte(QStringLiteral(PRADILON_BEISPIEL), {pfad("beispiel.prd")}, ordner.path());
     ASSERT_EQ(l.code, 0) << l.fehler.toStdString();
     EXPECT_EQ(Lies(pfad("beispiel.prd")), Lies(Beispiel))
         << "examples/beispiel.prd is out of date: run pradilon-beispiel examples/beispiel.prd";

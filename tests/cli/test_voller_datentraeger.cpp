@@ -1,9 +1,9 @@
 // Every writer on a full disk: it fails visibly (exit code, message) and leaves the file that
 // was there before as it was. Needs root for its own small tmpfs; skipped otherwise.
 
+#include "support/Testdaten.h"
+
 #include <QDir>
-#include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -14,23 +14,10 @@ const QString Beispiel = QStringLiteral(PRADILON_QUELLEN "/examples/beispiel.prd
 
 int Cli(const QStringList &argumente, QString *fehler = nullptr)
 {
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        umgebung.remove(name);
-    QProcess p;
-    p.setProcessEnvironment(umgebung);
-    p.start(QStringLiteral(PRADILON_CLI), argumente);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
-        return -1;
+    const Lauf l = Starte(QStringLiteral(PRADILON_CLI), argumente);
     if (fehler)
-        *fehler = QString::fromUtf8(p.readAllStandardError());
-    return p.exitCode();
-}
-
-QByteArray Lies(const QString &pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
+        *fehler = l.fehler;
+    return l.code;
 }
 
 struct VollerDatentraeger : ::testing::Test {
@@ -65,24 +52,23 @@ struct VollerDatentraeger : ::testing::Test {
     }
 };
 
-TEST_F(VollerDatentraeger, TextFilesAndTheDataFileKeepTheirOldContent)
+TEST_F(VollerDatentraeger, TextFilesCalendarsAndTheDataFileKeepTheirOldContent)
 {
-    const char *ziele[] = {"PLAN.TXT", "ADRESS.TXT", "kopie.prd"};
-    for (const char *name : ziele) {
-        QFile alt(auf(name));
-        ASSERT_TRUE(alt.open(QIODevice::WriteOnly) && alt.write("alt\r\n") == 5);
-    }
+    const char *ziele[] = {"PLAN.TXT", "ADRESS.TXT", "kopie.prd", "Ministrantenplan.ics"};
+    for (const char *name : ziele)
+        ASSERT_TRUE(Schreibe(auf(name), "alt\r\n"));
     fuelle(0);
     const QStringList befehle[] = {{"plan-text", plan, "-o", auf("PLAN.TXT")},
                                    {"addresses-text", plan, "-o", auf("ADRESS.TXT")},
-                                   {"save", plan, auf("kopie.prd")}};
-    for (int i = 0; i < 3; ++i) {
+                                   {"save", plan, auf("kopie.prd")},
+                                   {"calendar", plan, "--per", "plan", "-o", platte}};
+    for (int i = 0; i < 4; ++i) {
         QString fehler;
         EXPECT_NE(Cli(befehle[i], &fehler), 0) << ziele[i];
         EXPECT_FALSE(fehler.isEmpty()) << ziele[i];
         EXPECT_EQ(Lies(auf(ziele[i])), "alt\r\n") << ziele[i];
     }
-    EXPECT_EQ(QDir(platte).entryList(QDir::Files | QDir::Hidden).size(), 4) << "no temporary file left behind";
+    EXPECT_EQ(QDir(platte).entryList(QDir::Files | QDir::Hidden).size(), 5) << "no temporary file left behind";
 }
 
 TEST_F(VollerDatentraeger, APdfThatDoesNotFitIsNotLeftCutShort)

@@ -4,10 +4,9 @@
 #include "data/Datum.h"
 #include "data/MinisTabelle.h"
 #include "data/Tabelle.h"
+#include "support/Testdaten.h"
 
 #include <gtest/gtest.h>
-
-void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }   // readable
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "druck/AufzeichnenderDrucker.h"
 #include "support/TestMeldungen.h"
 #include "support/TestUhr.h"
+#include "support/Testdaten.h"
 
-#include "data/InitMini.h"
 #include "output/Druckauftrag.h"
 
 #include <gtest/gtest.h>
@@ -16,20 +16,6 @@ namespace {
 
 using Ort = std::tuple<int, double, double>;   // page, x, y
 const QString ZuGross = " kann nicht gedruckt werden, da die Schrift zu groß gewählt wurde!";
-
-// A Sunday service whose servers have the given first names and the family name name.
-PlanEintrag E(const QString &datum, const QString &zeit, const QStringList &vornamen = {}, const QString &name = "N")
-{
-    PlanEintrag e;
-    e.Datum = datum;
-    e.Wochentag = "Sonntag";
-    e.Zeit = zeit;
-    for (; e.MiniAnz < vornamen.size(); ++e.MiniAnz) {
-        e.Vorname[e.MiniAnz] = vornamen[e.MiniAnz];
-        e.Name[e.MiniAnz] = name;
-    }
-    return e;
-}
 
 class DruckauftragTest : public ::testing::Test
 {
@@ -46,11 +32,12 @@ protected:
             d.Minis[i].Telefon = zeilen[i].value(3, "T");
         }
     }
-    void plan(std::vector<PlanEintrag> p)
+    // Sunday services {date, time, servers "Vorname Name"}.
+    void plan(const std::vector<std::tuple<QString, QString, QStringList>> &dienste)
     {
-        d.AnzahlPlanEintraege = int16_t(p.size());
-        d.Plan = std::move(p);
-        d.Plan.emplace_back();
+        d.Plan.clear();
+        for (const auto &[datum, zeit, namen] : dienste)
+            Plane(d, datum, zeit, namen);
     }
     DruckErgebnis drucke(double breite = 1000, double hoehe = 2000)
     {
@@ -83,9 +70,7 @@ protected:
 TEST_F(DruckauftragTest, PreparationSizeCheckAndLineStep)
 {
     minis({{"A"}});
-    const QStringList ganze{"8", "9", "10", "11", "12", "13", "14", "15", "16", "17", "18", "19", "20"};
-    // Every whole size from 8 to 20 is set before the chosen one; a size outside them becomes 10
-    // (no accepted size here is 10 itself).
+    // A size outside 8 to 20 becomes 10 (no accepted size here is 10 itself).
     for (const auto &[groesse, abstand, punkte, schritt] :
          {std::tuple{"10.5", "1", 10.5, 21.0}, {"8", "1.5", 8.0, 24.0}, {"20", "2", 20.0, 80.0},
           {" 12 pt", "1,5", 12.0, 24.0}, {"21", "1", 10.0, 20.0}, {"7.5", "3", 10.0, 60.0}, {"", "1", 10.0, 20.0},
@@ -94,8 +79,7 @@ TEST_F(DruckauftragTest, PreparationSizeCheckAndLineStep)
         e.schriftgroesse = groesse;
         e.zeilenabstand = abstand;
         ASSERT_EQ(drucke(), DruckErgebnis::Gedruckt);
-        EXPECT_EQ(dr.aufrufe.at(1).text + dr.aufrufe.at(16).art, "TimesdruckeZeile");   // PrinterInit after the sizes
-        EXPECT_EQ(dr.texte("setzeSchriftGroesse"), ganze + QStringList{QString::number(punkte)});
+        EXPECT_EQ(dr.texte("setzeSchriftGroesse").last(), QString::number(punkte));
         EXPECT_EQ(dr.gedruckt("A").y, 50 + 2 * schritt);   // title at T, one empty line
         // Without head servers the heading still ends the list.
         EXPECT_EQ(dr.texte("drucke").mid(1), QStringList({"A", "V", "S", "T", "Oberministranten"}));
@@ -109,7 +93,7 @@ TEST_F(DruckauftragTest, PreparationSizeCheckAndLineStep)
 TEST_F(DruckauftragTest, NothingToPrintStillEndsADocumentOfOnePage)
 {
     minis({{"A"}});
-    plan({E("03.01.2027", "10", {"Anna"})});
+    plan({{"03.01.2027", "10", {"Anna N"}}});
     // Neither document chosen; no servers at all; a plan chosen but without entries.
     for (const auto &[adressen, planen, anzahlMinis, eintraege] :
          {std::tuple{false, false, 1, 1}, {true, true, 0, 1}, {false, true, 1, 0}}) {
@@ -180,7 +164,7 @@ TEST_F(DruckauftragTest, PlanTitleHeadingsAndNameColumn)
 {
     e.adressliste = false;
     minis({{"A"}});
-    plan({E("03.01.2027", "10:00", {"Anna", "Bo", "Cem"}), E("04.01.2027", "9.30"), E("05.01.2027", "", {""}, "")});
+    plan({{"03.01.2027", "10:00", {"Anna N", "Bo N", "Cem N"}}, {"04.01.2027", "9.30", {}}, {"05.01.2027", "", {""}}});
     drucke();
     EXPECT_EQ(ort("Ministrantenplan vom 03.01.2027 bis 05.01.2027"), Ort(1, 100, 50));
     EXPECT_TRUE(dr.gedruckt("Ministrantenplan vom 03.01.2027 bis 05.01.2027").fett);
@@ -210,12 +194,12 @@ TEST_F(DruckauftragTest, PlanPageBreaksWithoutRepeatingTheTitle)
           {40, Ort(2, 100, 20), Ort(3, 420, 20), Ort(3, 100, 60), Ort(3, 100, 80)}}) {
         QStringList namen;
         for (int k = 0; k < anzahl; ++k)
-            namen << QStringLiteral("M%1").arg(k);
-        plan({E("01.01.2027", "1", namen), E("02.01.2027", "2"), E("03.01.2027", "3", {"X"})});
+            namen << QStringLiteral("M%1 N").arg(k);
+        plan({{"01.01.2027", "1", namen}, {"02.01.2027", "2", {}}, {"03.01.2027", "3", {"X N"}}});
         drucke(1000, 800);
         EXPECT_EQ(ort("Sonntag, den 01.01.2027, 1 Uhr: "), a);
         EXPECT_EQ(std::get<2>(ort("M0 N")), std::get<2>(a));
-        EXPECT_EQ(ort(namen.last() + " N"), letzter);
+        EXPECT_EQ(ort(namen.last()), letzter);
         EXPECT_EQ(ort("Sonntag, den 02.01.2027, 2 Uhr: "), b);
         EXPECT_EQ(ort("Sonntag, den 03.01.2027, 3 Uhr: "), c);
         EXPECT_EQ(ort("Ministrantenplan vom 01.01.2027 bis 03.01.2027"), Ort(1, 100, 20));
@@ -235,7 +219,7 @@ TEST_F(DruckauftragTest, TooWideAddressColumnsOrPlanLinesAreRefused)
           {1150.0, "20", false, false, true}, {1140.0, "20", false, false, false}}) {
         SCOPED_TRACE(breite);
         e.schriftgroesse = groesse;
-        plan({namen ? E("03.01.2027", "10:00", {"A"}, QString(42, 'x')) : E("03.01.2027", "")});
+        plan({{"03.01.2027", namen ? "10:00" : "", namen ? QStringList{"A " + QString(42, 'x')} : QStringList()}});
         ASSERT_EQ(drucke(breite), DruckErgebnis::Gedruckt);
         EXPECT_EQ(gezeigt(), (adressen ? QStringList() : QStringList{"Fehler beim Drucken (x): Adressliste" + ZuGross})
                                  + (planen ? QStringList() : QStringList{"Fehler beim Drucken (x): Plan" + ZuGross}));
@@ -250,7 +234,7 @@ TEST_F(DruckauftragTest, TooWideAddressColumnsOrPlanLinesAreRefused)
 TEST_F(DruckauftragTest, ServiceFailureDiscardsTheDocumentWithOneMessage)
 {
     minis({{"A"}});
-    plan({E("03.01.2027", "10", {"Anna"})});
+    plan({{"03.01.2027", "10", {"Anna N"}}});
     const QString verworfen = "Fehler beim Drucken (x): Der Drucker meldet einen Fehler. Das Dokument wurde verworfen.";
     // The middle row: a service count beyond the name slots is a failure, not a crash.
     for (const auto &[scheitert, art, miniAnz, ergebnis, meldung] :

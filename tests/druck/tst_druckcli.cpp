@@ -1,35 +1,21 @@
+// "pradilon-cli print" end to end: the real job through the Qt printer into PDF files, read back
+// with poppler-utils.
+
+#include "support/Testdaten.h"
+
 #include <QDate>
 #include <QDir>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-// "pradilon-cli print" end to end: the real job through the Qt printer into PDF files, read back
-// with poppler-utils.
-
 namespace {
-
-// Exit code (-1 when it did not finish) and standard output, or standard error with fehler.
-// Without a display variable, as on a server: pradilon-cli must find a platform by itself.
-std::pair<int, QString> Lauf(const QString &programm, const QStringList &argumente, bool fehler = false)
-{
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        umgebung.remove(name);
-    QProcess p;
-    p.setProcessEnvironment(umgebung);
-    p.start(programm, argumente);
-    if (!p.waitForFinished(60000))
-        return {-1, {}};
-    return {p.exitCode(), QString::fromUtf8(fehler ? p.readAllStandardError() : p.readAllStandardOutput())};
-}
 
 // The text of each page; none when the file cannot be read.
 QStringList Seiten(const QString &pdf)
 {
-    QStringList seiten = Lauf("pdftotext", {"-layout", pdf, "-"}).second.split('\f');
+    QStringList seiten = Starte("pdftotext", {"-layout", pdf, "-"}).aus.split('\f');
     seiten.removeLast();
     return seiten;
 }
@@ -44,10 +30,11 @@ TEST(DruckCli, PrintsThePdfAndReportsThroughExitCodes)
     ASSERT_TRUE(QDir().mkpath(verzeichnis));
 
     // Defaults: both documents, the plan on a page of its own, A4.
-    EXPECT_EQ(Lauf(PRADILON_CLI, {"print", datei, "--pdf", pdf}, true), std::make_pair(0, QString()));
+    const Lauf l = Starte(PRADILON_CLI, {"print", datei, "--pdf", pdf});
+    EXPECT_TRUE(l.code == 0 && l.fehler.isEmpty()) << l.fehler.toStdString();
     const QStringList seiten = Seiten(pdf);
     ASSERT_EQ(seiten.size(), 2);
-    EXPECT_TRUE(Lauf("pdfinfo", {pdf}).second.contains("(A4)"));
+    EXPECT_TRUE(Starte("pdfinfo", {pdf}).aus.contains("(A4)"));
     const QString s1 = seiten[0], s2 = seiten[1];
     EXPECT_TRUE(s1.contains(QRegularExpression("^Adressverzeichnis aller Ministranten \\(Stand "
                                                + QDate::currentDate().toString("dd.MM.yyyy") + "\\)\n+"
@@ -59,7 +46,6 @@ TEST(DruckCli, PrintsThePdfAndReportsThroughExitCodes)
                                                "Sonntag, den 22.12.2002, 9.30 Uhr: +Jörg Müller\n")))
         << s2.toStdString();
 
-    // Messages go to standard error as "title: text"; a trailing * accepts any rest.
     const QString fehlerDatei = "Als PDF speichern: Datei %1 konnte nicht geschrieben werden.\n";
     // Messages go to standard error as "title: text"; a trailing * accepts any rest. A written
     // PDF has one page that begins with beginn, and no empty page after it.
@@ -79,13 +65,13 @@ TEST(DruckCli, PrintsThePdfAndReportsThroughExitCodes)
              {{ordner.filePath("fehlt.prd"), "--pdf", pdf}, 1, "Fehler beim Öffnen: *", ""}}) {
         SCOPED_TRACE(f.argumente.join(' ').toStdString());
         QFile::remove(pdf);
-        const auto [code, fehler] = Lauf(PRADILON_CLI, QStringList{"print"} + f.argumente, true);
+        const auto [code, aus, fehler] = Starte(PRADILON_CLI, QStringList{"print"} + f.argumente);
         EXPECT_EQ(code, f.code);
         EXPECT_TRUE(f.fehler.endsWith('*') ? fehler.startsWith(f.fehler.chopped(1)) : fehler == f.fehler)
             << fehler.toStdString();
         EXPECT_EQ(Seiten(pdf).size(), f.code == 0 ? 1 : 0);
         EXPECT_TRUE(Seiten(pdf).value(0, "").startsWith(f.beginn));
-        EXPECT_EQ(Lauf("pdffonts", {pdf}).second.contains("DejaVuSerif"), f.argumente.contains("DejaVu Serif"));
+        EXPECT_EQ(Starte("pdffonts", {pdf}).aus.contains("DejaVuSerif"), f.argumente.contains("DejaVu Serif"));
     }
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }

@@ -1,22 +1,18 @@
 // The calendar files read back with the calendar library's parser: events, times across the
 // change to and from summer time, all-day events, families, UIDs, folding, the time zone, and
-// writing them into a folder (question, failure on a full disk).
+// writing them into a folder (the full disk: test_voller_datentraeger).
 
 #include "output/Kalender.h"
 
-#include "data/InitMini.h"
 #include "support/TestMeldungen.h"
+#include "support/Testdaten.h"
 
 #include <QDir>
-#include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <libical/ical.h>
 
 #include <gtest/gtest.h>
-
-void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }   // readable
 
 namespace {
 
@@ -52,38 +48,21 @@ QStringList Lies(const QByteArray &ics, QString *zone = nullptr, QStringList *ui
 }
 
 struct Kalender : ::testing::Test {
-    InitMini d;
+    // Two Bauer families (by street), one server with ü and ß.
+    InitMini d = Gemeinde({{"Bauer", "Anna", "Hauptstr. 1"}, {"Bauer", "Ben", "Hauptstr. 1"},
+                           {"Bauer", "Carla", "Nebenweg 2"}, {"Weiß", "Jürgen", "Gärtnerstraße 3"}});
     const QDateTime jetzt{QDate(2026, 12, 5), QTime(9, 30), Qt::UTC};
 
     void SetUp() override
     {
         qputenv("TZ", "Europe/Berlin");
-        // Two Bauer families (by street), one server with ü and ß.
-        const QStringList roster[] = {{"Bauer", "Anna", "Hauptstr. 1"}, {"Bauer", "Ben", "Hauptstr. 1"},
-                                      {"Bauer", "Carla", "Nebenweg 2"}, {"Weiß", "Jürgen", "Gärtnerstraße 3"}};
-        for (const QStringList &m : roster) {
-            Mini mini;
-            mini.Name = m[0], mini.Vorname = m[1], mini.Strasse = m[2];
-            d.Minis.push_back(mini);
-        }
-        d.AnzahlMinis = 4;
-        d.Minis.emplace_back();
         // The change to summer time (28.03.2027) and back (31.10.2027); a time that is no
         // time; an empty place; a service nobody serves.
-        eintrag("28.03.2027", "9.30", {"Anna Bauer", "Ben Bauer", ""});
-        eintrag("28.03.2027", "18 Uhr", {"Anna Bauer", "Jürgen Weiß"});
-        eintrag("30.10.2027", "Vorabend", {"Jürgen Weiß"});
-        eintrag("31.10.2027", "10.00 Uhr", {"Carla Bauer", "Jürgen Weiß"});
-        eintrag("01.11.2027", "09:30", {""});
-    }
-    void eintrag(const char *datum, const char *zeit, const QStringList &namen)
-    {
-        PlanEintrag e;
-        e.Datum = datum, e.Zeit = zeit, e.MiniAnz = int16_t(namen.size());
-        for (int k = 0; k < namen.size(); ++k)
-            e.Vorname[k] = namen[k].section(' ', 0, 0), e.Name[k] = namen[k].section(' ', 1);
-        d.Plan.push_back(e);
-        d.AnzahlPlanEintraege = int16_t(d.Plan.size());
+        Plane(d, "28.03.2027", "9.30", {"Anna Bauer", "Ben Bauer", ""});
+        Plane(d, "28.03.2027", "18 Uhr", {"Anna Bauer", "Jürgen Weiß"});
+        Plane(d, "30.10.2027", "Vorabend", {"Jürgen Weiß"});
+        Plane(d, "31.10.2027", "10.00 Uhr", {"Carla Bauer", "Jürgen Weiß"});
+        Plane(d, "01.11.2027", "09:30", {""});
     }
     std::map<QString, QByteArray> dateien(KalenderArt art, const QDateTime &wann)
     {
@@ -227,10 +206,8 @@ TEST_F(Schreiben, CreatesTheFolderAsksOnceBeforeReplacingAndReportsTheCount)
     EXPECT_EQ(meldungen.texte(), QStringList{"4 Kalenderdateien wurden in " + ordner + " geschrieben."});
 
     // Two of the three family names exist already (as other files): one question for both.
-    for (const char *name : {"Familie Bauer 1.ics", "Familie Weiß.ics"}) {
-        QFile f(ordner + '/' + QString::fromUtf8(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("alt") == 3);
-    }
+    for (const char *name : {"Familie Bauer 1.ics", "Familie Weiß.ics"})
+        ASSERT_TRUE(Schreibe(ordner + '/' + QString::fromUtf8(name), "alt"));
     meldungen.leeren();
     meldungen.antworte(Antwort::Nein);
     EXPECT_EQ(KalenderExportieren(d, KalenderArt::ProFamilie, ordner, jetzt, meldungen), ExportErgebnis::Abgebrochen);
@@ -240,33 +217,6 @@ TEST_F(Schreiben, CreatesTheFolderAsksOnceBeforeReplacingAndReportsTheCount)
     meldungen.leeren();
     EXPECT_EQ(KalenderExportieren(d, KalenderArt::ProFamilie, ordner, jetzt, meldungen), ExportErgebnis::Geschrieben);
     EXPECT_EQ(meldungen.texte().last(), "3 Kalenderdateien wurden in " + ordner + " geschrieben.");
-}
-
-TEST_F(Schreiben, AFullDiskFailsVisiblyAndLeavesTheOldFile)
-{
-    const QString platte = tmp.filePath(QStringLiteral("platte"));
-    QDir().mkpath(platte);
-    if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=64k", "tmpfs", platte}) != 0)
-        GTEST_SKIP() << "cannot mount a tmpfs (needs root)";
-    {
-        QFile alt(platte + "/Ministrantenplan.ics");
-        ASSERT_TRUE(alt.open(QIODevice::WriteOnly) && alt.write("alt") == 3 && alt.flush());
-        QFile fueller(platte + "/fueller");   // the disk full but for a little
-        ASSERT_TRUE(fueller.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        while (fueller.write(QByteArray(1024, 'x')) == 1024) {
-        }
-        fueller.resize(fueller.size() - 2048);
-    }
-    for (int i = 0; i < 40; ++i)   // a plan far longer than the space left
-        eintrag("02.11.2027", "10", {"Anna Bauer", "Ben Bauer"});
-    const ExportErgebnis e = KalenderExportieren(d, KalenderArt::GanzerPlan, platte, jetzt, meldungen);
-    QFile alt(platte + "/Ministrantenplan.ics");
-    const QByteArray inhalt = alt.open(QIODevice::ReadOnly) ? alt.readAll() : QByteArray();
-    alt.close();
-    QProcess::execute(QStringLiteral("umount"), {platte});
-    EXPECT_EQ(e, ExportErgebnis::Fehlgeschlagen);
-    EXPECT_EQ(meldungen.texte().last(), "Datei " + platte + "/Ministrantenplan.ics konnte nicht geschrieben werden.");
-    EXPECT_EQ(inhalt, "alt");
 }
 
 } // namespace

@@ -3,16 +3,12 @@
 
 #include "output/Tabelle.h"
 
-#include "data/InitMini.h"
 #include "support/TestMeldungen.h"
+#include "support/Testdaten.h"
 
-#include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }   // readable
 
 namespace {
 
@@ -28,33 +24,14 @@ QString Python(const QString &skript, const QString &pfad)
 
 struct Tabelle : ::testing::Test {
     QTemporaryDir ordner;
-    InitMini d;
+    InitMini d = Gemeinde({{"Zöllner", "Jakob"}, {"Bauer", "Anna"}, {"Nie", "Nora"}});
     TestMeldungen meldungen;
 
     void SetUp() override
     {
-        d.Minis.resize(4);
-        const char *roster[][2] = {{"Zöllner", "Jakob"}, {"Bauer", "Anna"}, {"Nie", "Nora"}};
-        for (int i = 0; i < 3; ++i)
-            d.Minis[i].Name = roster[i][0], d.Minis[i].Vorname = roster[i][1];
-        d.AnzahlMinis = 3;
-        eintrag("28.03.2027", "Sonntag", "9.30", {{"Anna", "Bauer"}, {"Jakob", "Zöllner"}, {"", ""}});
-        eintrag("03.04.2027", "Samstag", "18 Uhr; Vorabend", {{"Anna \"Anni\"", "Bauer"}});
-        eintrag("04.04.2027", "Sonntag", "10", {{"Anna", "Bauer"}});
-    }
-    void eintrag(const char *datum, const char *tag, const char *zeit, const std::vector<std::pair<QString, QString>> &namen)
-    {
-        PlanEintrag e;
-        e.Datum = datum, e.Wochentag = tag, e.Zeit = zeit, e.MiniAnz = int16_t(namen.size());
-        for (std::size_t k = 0; k < namen.size(); ++k)
-            e.Vorname[k] = namen[k].first, e.Name[k] = namen[k].second;
-        d.Plan.push_back(e);
-        d.AnzahlPlanEintraege = int16_t(d.Plan.size());
-    }
-    QByteArray lies(const QString &pfad)
-    {
-        QFile f(pfad);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        Plane(d, "28.03.2027", "9.30", {"Anna Bauer", "Jakob Zöllner", ""});
+        Plane(d, "03.04.2027", "18 Uhr; Vorabend", {"Anna \"Anni\" Bauer"}, "Samstag");
+        Plane(d, "04.04.2027", "10", {"Anna Bauer"});
     }
 };
 
@@ -62,7 +39,7 @@ TEST_F(Tabelle, CsvAsGermanSpreadsheetsReadIt)
 {
     const QString pfad = ordner.filePath("plan.csv");
     ASSERT_EQ(PlanAlsTabelleSpeichern(d, pfad, meldungen), ExportErgebnis::Geschrieben);
-    const QByteArray csv = lies(pfad);
+    const QByteArray csv = Lies(pfad);
     EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBF" "Datum;Wochentag;Zeit;Mini 1;Mini 2;Mini 3\r\n"));
     EXPECT_EQ(csv.count('\n'), 4);
     EXPECT_EQ(csv.count("\r\n"), 4);

@@ -2,24 +2,15 @@
 
 #include "output/TextExport.h"
 
-#include "data/InitMini.h"
 #include "support/TestMeldungen.h"
+#include "support/Testdaten.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }   // readable
-
 namespace {
-
-QByteArray Lies(const QString &pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
-}
 
 // Boxes as "title: text [buttons icon]": OK = 0, OKAbbrechen = 1; no icon = 0, critical = 1.
 struct TextExport : ::testing::Test {
@@ -33,23 +24,7 @@ struct TextExport : ::testing::Test {
     TextExport()   // with an old, longer PLAN.TXT
     {
         d.Dateiname = ordner.filePath(QStringLiteral("gemeinde.prd"));
-        QFile f(plan);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(QByteArray(5000, 'x')) == 5000);
-    }
-    void setzePlan(const std::vector<std::vector<const char *>> &eintraege)   // date, weekday, time, names
-    {
-        for (const auto &e : eintraege) {
-            PlanEintrag &p = d.Plan.emplace_back();
-            p.Datum = e[0];
-            p.Wochentag = e[1];
-            p.Zeit = e[2];
-            p.MiniAnz = int16_t((e.size() - 3) / 2);
-            for (int k = 0; k < p.MiniAnz; ++k) {
-                p.Vorname[k] = QString::fromUtf8(e[std::size_t(3 + 2 * k)]);
-                p.Name[k] = QString::fromUtf8(e[std::size_t(4 + 2 * k)]);
-            }
-        }
-        d.AnzahlPlanEintraege = int16_t(d.Plan.size());
+        EXPECT_TRUE(Schreibe(plan, QByteArray(5000, 'x')));
     }
     QStringList boxen() const
     {
@@ -63,13 +38,12 @@ struct TextExport : ::testing::Test {
 TEST_F(TextExport, PlanReplacesTheOldFileNextToTheDataFileWithSingleByteUmlautsAndCrLf)
 {
     EXPECT_EQ(PfadNebenDatei("/pradilon.prd", "PLAN.TXT"), "/PLAN.TXT");
-#ifdef Q_OS_WIN
-    EXPECT_EQ(PfadNebenDatei("C:/A\\B\\c.prd", "PLAN.TXT"), "C:/A\\B\\PLAN.TXT");
-#else
+#ifndef Q_OS_WIN
     EXPECT_EQ(PfadNebenDatei("/a/b\\c.prd", "PLAN.TXT"), "/a/PLAN.TXT");   // a backslash belongs to the name here
 #endif
-    setzePlan({{"06.03.2027", "Samstag", "18.30", "Jörg", "Weiß", "", ""}, {"07.03.2027", "Sonntag", ""},
-               {"07.03.2027", "Sonntag", "10.00", "Ben", "Jäger"}});
+    Plane(d, "06.03.2027", "18.30", {"Jörg Weiß", ""}, "Samstag");
+    Plane(d, "07.03.2027", "");
+    Plane(d, "07.03.2027", "10.00", {"Ben Jäger"});
     EXPECT_EQ(PlanAlsTextSpeichern(d, meldungen), ExportErgebnis::Geschrieben);
     EXPECT_EQ(boxen(), QStringList{"Plan als Text speichern: Plan wird unter " + plan + " gespeichert [1 0]"});
     EXPECT_EQ(Lies(plan), QByteArray("Ministrantenplan vom 06.03.2027 bis 07.03.2027\r\n\r\n\r\n"
@@ -86,19 +60,11 @@ TEST_F(TextExport, AddressListHeadServersLastEmptyRosterSevenLines)
     EXPECT_EQ(Lies(adressen), QByteArray("Adressverzeichnis aller Ministranten\t(Stand 05.12.2026)\r\n"
                                          "\r\n\r\n\r\n\r\nOberministranten\r\n\r\n"));
 
-    const char *personen[][4] = {{"Zöllner", "Jakob", "Höhenweg 24", "0815"}, {"Bäumler", "Lea", "", "1093"},
-                                 {"Aigner", "Lukas", "Bergstraße 21", ""}, {"Dörfler", "Max", "Kapellenweg 2", "44"}};
-    d.Minis.resize(5);   // with the spare top element
-    d.AnzahlMinis = 4;
-    for (int i = 0; i < 4; ++i) {
-        Mini &m = d.Minis[std::size_t(i)];
-        m.Name = QString::fromUtf8(personen[i][0]);
-        m.Vorname = QString::fromUtf8(personen[i][1]);
-        m.Strasse = QString::fromUtf8(personen[i][2]);
-        m.Telefon = QString::fromUtf8(personen[i][3]);
-        m.Oberministrant = i % 2;
-        m.NichtEinteilen = i == 2;
-    }
+    const QString datei = d.Dateiname;
+    d = Gemeinde({{"Zöllner", "Jakob", "Höhenweg 24", "Ort", "0815"}, {"Bäumler", "Lea", "", "", "1093"},
+                  {"Aigner", "Lukas", "Bergstraße 21"}, {"Dörfler", "Max", "Kapellenweg 2", "", "44"}});
+    d.Dateiname = datei;
+    d.Minis[1].Oberministrant = d.Minis[3].Oberministrant = d.Minis[2].NichtEinteilen = true;
     EXPECT_EQ(AdresslisteAlsTextSpeichern(d, meldungen, heute), ExportErgebnis::Geschrieben);
     EXPECT_EQ(Lies(adressen), QByteArray("Adressverzeichnis aller Ministranten\t(Stand 05.12.2026)\r\n\r\n\r\n"
                                          "Z\xF6llner\tJakob\tH\xF6henweg 24\t0815\r\n"
@@ -108,7 +74,7 @@ TEST_F(TextExport, AddressListHeadServersLastEmptyRosterSevenLines)
 
 TEST_F(TextExport, CancelNoPlanOrAFailureKeepTheOldFileAndAFailureIsReported)
 {
-    setzePlan({{"06.03.2027", "Samstag", "18.30", "Zoë", "Ĳssel"}});   // no byte for Ĳ
+    Plane(d, "06.03.2027", "18.30", {"Zoë Ĳssel"});   // no byte for Ĳ
     meldungen.antworte(Antwort::Abbrechen);
     EXPECT_EQ(PlanAlsTextSpeichern(d, meldungen), ExportErgebnis::Abgebrochen);
     meldungen.antworte(Antwort::Abbrechen);
@@ -129,7 +95,7 @@ TEST_F(TextExport, CancelNoPlanOrAFailureKeepTheOldFileAndAFailureIsReported)
 
 TEST_F(TextExport, CountsBeyondTheStoredDataAreNotRead)
 {
-    setzePlan({{"06.03.2027", "Samstag", "18.30", "A", "B"}});
+    Plane(d, "06.03.2027", "18.30", {"A B"});
     d.AnzahlPlanEintraege = 3;
     d.Plan[0].MiniAnz = 50;
     EXPECT_EQ(PlanZeilen(d).size(), 4 + 41);

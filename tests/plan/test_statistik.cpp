@@ -1,50 +1,29 @@
 // Statistics of small hand-made plans, the reasons for empty places, the shortage forecast.
 
-#include "data/Datum.h"
-#include "data/InitMini.h"
 #include "plan/PlanGenerator.h"
 #include "plan/Statistik.h"
 #include "support/TestMeldungen.h"
 #include "support/TestUhr.h"
 #include "support/TestZufall.h"
+#include "support/Testdaten.h"
 
 #include <gtest/gtest.h>
 
-void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }   // readable
-
 namespace {
 
-Mini Neu(const char *name, const char *vorname, std::initializer_list<const char *> termine = {})
+// Servers "Vorname Name", each in a street of their own (no siblings).
+InitMini Minis(const QStringList &namen)
 {
-    Mini m;
-    m.Name = QString::fromUtf8(name);
-    m.Vorname = QString::fromUtf8(vorname);
-    m.Strasse = m.Vorname;   // no siblings
-    for (const char *t : termine)
-        m.Termine[std::size_t(m.AnzahlTermine++)] = QString::fromUtf8(t);
-    return m;
+    std::vector<QStringList> zeilen;
+    for (const QString &n : namen)
+        zeilen.push_back({n.section(u' ', 1), n.section(u' ', 0, 0), n});
+    return Gemeinde(zeilen);
 }
 
-InitMini Gemeinde(std::vector<Mini> minis)
+void Termine(Mini &m, const QStringList &termine)
 {
-    InitMini d;
-    d.AnzahlMinis = int16_t(minis.size());
-    minis.emplace_back();
-    d.Minis = minis;
-    d.Sperre = d.Einsaetze = std::vector<int16_t>(minis.size(), 0);
-    return d;
-}
-
-PlanEintrag Dienst(const char *datum, std::vector<std::pair<const char *, const char *>> namen, int plaetze = 0)
-{
-    PlanEintrag e;
-    e.Datum = QString::fromUtf8(datum);
-    e.Zeit = QStringLiteral("10.00");
-    e.MiniAnz = int16_t(plaetze ? plaetze : int(namen.size()));
-    e.Wochentag = InitMini().Wochentag[std::size_t(WochentagVon(*LeseDatum(e.Datum)))];
-    for (std::size_t j = 0; j < namen.size(); ++j)
-        e.Name[j] = QString::fromUtf8(namen[j].first), e.Vorname[j] = QString::fromUtf8(namen[j].second);
-    return e;
+    std::copy(termine.begin(), termine.end(), m.Termine.begin());
+    m.AnzahlTermine = int16_t(termine.size());
 }
 
 QStringList Tabelle(const std::vector<MiniStatistik> &zeilen)
@@ -63,15 +42,16 @@ QStringList Tabelle(const std::vector<MiniStatistik> &zeilen)
 // and the three reasons for never being planned.
 TEST(Statistik, ExactFiguresOfAHandMadePlan)
 {
-    InitMini d = Gemeinde({Neu("Huber", "Anna"), Neu("Huber", "Ben"), Neu("Maier", "Carl"),
-                           Neu("Roth", "Dora", {"30.01.2027-01.02.2027", "kaputt", "2.2.27"}), Neu("Engel", "Emil")});
+    InitMini d = Minis({"Anna Huber", "Ben Huber", "Carl Maier", "Dora Roth", "Emil Engel"});
+    Termine(d.Minis[3], {"30.01.2027-01.02.2027", "kaputt", "2.2.27"});
     d.Minis[0].Oberministrant = true;
     d.Minis[2].NichtEinteilen = true;
     d.Ausnahmen = {AusnahmeSeite{QStringLiteral("02.02.2027"), {}, {}}};
     d.AnzahlAusnahmen = 1;
-    d.Plan = {Dienst("30.01.2027", {{"Huber", "Anna"}, {"Huber", "Ben"}}), Dienst("31.01.2027", {{"Huber", "Anna"}}, 2),
-              Dienst("02.02.2027", {{"Huber", "Ben"}}), Dienst("02.02.2027", {{"Alt", "Xaver"}})};
-    d.AnzahlPlanEintraege = 4;
+    Plane(d, "30.01.2027", "10.00", {"Anna Huber", "Ben Huber"}, "Samstag");
+    Plane(d, "31.01.2027", "10.00", {"Anna Huber", ""});
+    Plane(d, "02.02.2027", "10.00", {"Ben Huber"}, "Dienstag");
+    Plane(d, "02.02.2027", "10.00", {"Xaver Alt"}, "Dienstag");
 
     const PlanStatistik s = BerechneStatistik(d, nullptr);
     EXPECT_EQ(Tabelle(s.Minis), (QStringList{"Huber|Anna|ja|2|0|1|0|0|0|0|0|1|30.01.2027|31.01.2027|1|1|",
@@ -90,7 +70,8 @@ TEST(Statistik, ExactFiguresOfAHandMadePlan)
                                                       "Gründe unbekannt (Plan nicht in dieser Sitzung berechnet)");
 
     // Two servers of the same names are one line; the one who could serve gives the reason.
-    d.Minis.insert(d.Minis.begin() + 3, Neu("Maier", "Carl"));
+    d.Minis.insert(d.Minis.begin() + 3, d.Minis[2]);
+    d.Minis[3].NichtEinteilen = false;
     d.AnzahlMinis = 6;
     EXPECT_EQ(Tabelle(BerechneStatistik(d, nullptr).Minis)[2], "Maier|Carl||0|0|0|0|0|0|0|0|0|||||nie gewählt");
 }
@@ -98,7 +79,8 @@ TEST(Statistik, ExactFiguresOfAHandMadePlan)
 TEST(Statistik, ReasonsOfEmptyPlacesAsTheComputationRecordedThem)
 {
     // 07.03.2027 is a Sunday: Anna "nicht einteilen", Ben not on Sundays, Carl not that day.
-    InitMini d = Gemeinde({Neu("A", "Anna"), Neu("B", "Ben"), Neu("C", "Carl", {"07.03.2027"}), Neu("D", "Dora")});
+    InitMini d = Minis({"Anna A", "Ben B", "Carl C", "Dora D"});
+    Termine(d.Minis[2], {"07.03.2027"});
     d.Minis[0].NichtEinteilen = true;
     d.Minis[1].Ausgenommen[1] = true;
     for (int k = 0; k < 2; ++k)
@@ -124,7 +106,8 @@ TEST(Statistik, ReasonsOfEmptyPlacesAsTheComputationRecordedThem)
 TEST(Statistik, ShortagesAheadAtTheirEdges)
 {
     // Ben "nicht einteilen"; Carl not on Mondays and not from the 9th to the 10th.
-    InitMini d = Gemeinde({Neu("A", "Anna"), Neu("B", "Ben"), Neu("C", "Carl", {"09.03.2027-10.03.2027", "x"})});
+    InitMini d = Minis({"Anna A", "Ben B", "Carl C"});
+    Termine(d.Minis[2], {"09.03.2027-10.03.2027", "x"});
     d.Minis[1].NichtEinteilen = true;
     d.Minis[2].Ausgenommen[2] = true;
     for (int tag = 1; tag <= 7; ++tag)
