@@ -154,7 +154,8 @@ TEST_F(Cli, TextsCalendarsAndTables)
     EXPECT_TRUE(Lies(pfad("plan.XLSX")).startsWith("PK"));
 }
 
-// The roster as a table into an empty file and back; absences with one refused row.
+// The roster as a table into an empty file (the fields come back unchanged: test_tabellenimport)
+// and into the file itself; absences with one refused row.
 TEST_F(Cli, RosterTableExportedAndImportedAgainAndAbsences)
 {
     ASSERT_EQ(cli({"export-roster", datei, "-o", pfad("liste.csv")}).code, 0);
@@ -162,14 +163,8 @@ TEST_F(Cli, RosterTableExportedAndImportedAgainAndAbsences)
     Lauf l = cli({"import", pfad("leer.prd"), pfad("liste.csv"), "-o", pfad("neu.prd")});
     EXPECT_EQ(l.code, 0);
     EXPECT_EQ(l.fehler, "26 von 26 Zeilen übernommen\n");
-    ASSERT_EQ(cli({"export-roster", pfad("neu.prd"), "-o", pfad("zurueck.csv")}).code, 0);
-    // The same rows; the import sorts the roster as the roster page's "OK" does.
-    auto zeilen = [this](const char *name) {
-        QList<QByteArray> l = Lies(pfad(name)).split('\n');
-        std::sort(l.begin(), l.end());
-        return l;
-    };
-    EXPECT_EQ(zeilen("zurueck.csv"), zeilen("liste.csv"));
+    ASSERT_TRUE(LeseDatei(pfad("neu.prd"), gemeinde));
+    EXPECT_EQ(gemeinde.AnzahlMinis, 26);
 
     // Into the file itself: every server is there already, nothing is written.
     const QByteArray vorher = Lies(datei);

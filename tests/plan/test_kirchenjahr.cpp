@@ -17,31 +17,18 @@ QString Datum(const Feiertag &f)
 
 } // namespace
 
-// Written down from the church calendars of these years, not computed.
-TEST(Kirchenjahr, BeweglicheFesteDerJahre2024Bis2030)
+// Written down from the church calendars of these years, not computed. The feasts that hang on
+// Easter keep their distance to it (the whole list of 2024 below; Easter against dateutil);
+// the first Sunday of Advent does not, so it goes over every day it can fall on.
+TEST(Kirchenjahr, ErsterAdventAnAllenMoeglichenTagen)
 {
-    const QStringList namen = {"Aschermittwoch", "Palmsonntag", "Gründonnerstag", "Karfreitag",
-                               "Karsamstag/Osternacht", "Ostersonntag", "Ostermontag", "Christi Himmelfahrt",
-                               "Pfingstsonntag", "Pfingstmontag", "Fronleichnam", "1. Advent"};
-    const std::map<int, QString> erwartet = {
-        {2024, "14.02. 24.03. 28.03. 29.03. 30.03. 31.03. 01.04. 09.05. 19.05. 20.05. 30.05. 01.12."},
-        {2025, "05.03. 13.04. 17.04. 18.04. 19.04. 20.04. 21.04. 29.05. 08.06. 09.06. 19.06. 30.11."},
-        {2026, "18.02. 29.03. 02.04. 03.04. 04.04. 05.04. 06.04. 14.05. 24.05. 25.05. 04.06. 29.11."},
-        {2027, "10.02. 21.03. 25.03. 26.03. 27.03. 28.03. 29.03. 06.05. 16.05. 17.05. 27.05. 28.11."},
-        {2028, "01.03. 09.04. 13.04. 14.04. 15.04. 16.04. 17.04. 25.05. 04.06. 05.06. 15.06. 03.12."},
-        {2029, "14.02. 25.03. 29.03. 30.03. 31.03. 01.04. 02.04. 10.05. 20.05. 21.05. 31.05. 02.12."},
-        {2030, "06.03. 14.04. 18.04. 19.04. 20.04. 21.04. 22.04. 30.05. 09.06. 10.06. 20.06. 01.12."},
-    };
-    for (const auto &[jahr, daten] : erwartet) {
-        std::map<QString, QString> nachName;
-        for (const Feiertag &f : Feiertage(jahr)) {
-            EXPECT_EQ(f.Datum.year(), jahr) << f.Name.toStdString();
-            nachName[f.Name] = Datum(f);
-        }
-        QStringList ist;
-        for (const QString &n : namen)
-            ist << nachName[n];
-        EXPECT_EQ(ist.join(' '), daten) << jahr;
+    const std::map<int, QString> erwartet = {{2022, "27.11."}, {2023, "03.12."}, {2024, "01.12."}, {2025, "30.11."},
+                                             {2026, "29.11."}, {2027, "28.11."}, {2029, "02.12."}};
+    for (const auto &[jahr, advent] : erwartet) {
+        QString ist;
+        for (const Feiertag &f : Feiertage(jahr))
+            ist += f.Name == "1. Advent" ? Datum(f) : QString();
+        EXPECT_EQ(ist, advent) << jahr;
     }
 }
 

@@ -26,3 +26,11 @@ QStringList TestMeldungen::texte() const
         l << e.text;
     return l;
 }
+
+QStringList TestMeldungen::zeilen() const
+{
+    QStringList l;
+    for (const auto &e : m_gezeigt)
+        l << e.titel + QStringLiteral(": ") + e.text;
+    return l;
+}

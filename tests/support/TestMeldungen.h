@@ -26,6 +26,7 @@ public:
     const std::vector<Eintrag> &gezeigt() const { return m_gezeigt; }
     QStringList titel() const;
     QStringList texte() const;
+    QStringList zeilen() const;   // "title: text" of each box
     void leeren() { m_gezeigt.clear(); m_antworten.clear(); }
 
 private:

@@ -56,13 +56,7 @@ protected:
     // A menu item chosen by keyboard; fails the test when it cannot be reached.
     void menue(const QString &pfad) { QVERIFY2(Person::Menue(f.get(), pfad), qPrintable(pfad)); }
     // "title: text" of every message box shown.
-    QStringList meldungen() const
-    {
-        QStringList l;
-        for (const auto &m : t->meldungen.gezeigt())
-            l << m.titel + QStringLiteral(": ") + m.text;
-        return l;
-    }
+    QStringList meldungen() const { return t->meldungen.zeilen(); }
     // The named controls in the wrong state: those in aus enabled, those in an disabled.
     QStringList falschGeschaltet(const QStringList &aus, const QStringList &an) const
     {

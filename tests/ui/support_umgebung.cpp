@@ -15,6 +15,15 @@ std::unique_ptr<FormMinis> NeuesHauptfenster(Testumgebung &t)
     return f;
 }
 
+std::unique_ptr<FormMinis> NeuesHauptfenster(Testumgebung &t, const InitMini &daten)
+{
+    auto f = NeuesHauptfenster(t);
+    f->Daten() = daten;
+    f->Daten().Dateiname = t.pfad("gemeinde.prd");
+    f->MenueAktivieren();
+    return f;
+}
+
 InitMini Beispieldaten(const QStringList &namen, int plaene)
 {
     InitMini d;

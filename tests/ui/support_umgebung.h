@@ -3,6 +3,7 @@
 #include "support/TestMeldungen.h"
 #include "support/TestUhr.h"
 #include "support/TestZufall.h"
+#include "support/Testdaten.h"
 #include "ui/Dateiwahl.h"
 #include "ui/FormMinis.h"
 #include "ui/Hilfe.h"
@@ -77,8 +78,9 @@ struct Testumgebung {
     Benutzerordner benutzer;
 };
 
-// A fresh, shown and active main window.
+// A fresh, shown and active main window; with daten, on them as the file gemeinde.prd, menus enabled.
 std::unique_ptr<FormMinis> NeuesHauptfenster(Testumgebung &t);
+std::unique_ptr<FormMinis> NeuesHauptfenster(Testumgebung &t, const InitMini &daten);
 // Servers with these family names and, if plaene > 0, that many plan entries.
 InitMini Beispieldaten(const QStringList &namen, int plaene = 0);
 void SchreibeBeispiel(const QString &pfad, const InitMini &daten);

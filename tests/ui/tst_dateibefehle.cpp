@@ -65,8 +65,7 @@ void TestDateibefehle::oeffnen()
     for (const auto &[geaendert, antwort, alt, name, titel, danach] : faelle) {
         Testumgebung t;
         SchreibeBeispiel(t.pfad("neu.prd"), Beispieldaten({"Neu"}));
-        QFile keineDaten(t.pfad("fremd.prd"));
-        QVERIFY(keineDaten.open(QIODevice::WriteOnly) && keineDaten.write("pradilon\r\n 0 \r\n") && keineDaten.flush());
+        QVERIFY(Schreibe(t.pfad("fremd.prd"), "pradilon\r\n 0 \r\n"));
         auto f = NeuesHauptfenster(t);
         f->Daten() = Beispieldaten({"Alt"});
         f->Daten().Dateiname = t.pfad(alt);
@@ -102,10 +101,8 @@ void TestDateibefehle::oeffnen()
 void TestDateibefehle::speichernUndSpeichernUnter()
 {
     Testumgebung t;
-    auto f = NeuesHauptfenster(t);
-    f->Daten() = Beispieldaten({"Abel"});
+    auto f = NeuesHauptfenster(t, Beispieldaten({"Abel"}));
     f->Daten().Dateiname = t.pfad("jetzt.prd");
-    f->MenueAktivieren();
     QVERIFY(Waehle(*f, "MnuSpeichern") && !QFile::exists(t.pfad("jetzt.prd")));
     f->Daten().Geaendert = true;
     Person::Klick(f->findChild<QWidget *>("ImSaveUp"));
@@ -163,7 +160,7 @@ void TestDateibefehle::browserLaufwerkMusterUndNamen()
 {
     Testumgebung t;
     for (const char *name : {"a.prd", "B.PRD", "c.txt", "d", ".0.prd"})
-        QVERIFY(QFile(t.pfad(name)).open(QIODevice::WriteOnly));
+        QVERIFY(Schreibe(t.pfad(name), ""));
     InitMini d;
     d.DateiSpeichernUnter = true;
     QStringList gespeichert;

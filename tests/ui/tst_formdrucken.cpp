@@ -28,11 +28,6 @@ QString Liste(const QComboBox *liste)
 {
     return Eintraege(liste).join(',') + '|' + liste->currentText();
 }
-QByteArray Anfang(const QString &pfad)
-{
-    QFile datei(pfad);
-    return datei.open(QIODevice::ReadOnly) ? datei.read(4) : QByteArray();
-}
 
 class TestFormDrucken : public QObject
 {
@@ -164,21 +159,16 @@ private slots:
     void pdfModusWaehltDieDatei()
     {
         Testumgebung t;
-        auto haupt = NeuesHauptfenster(t);
-        haupt->Daten() = Beispieldaten({"Bauer"}, 1);
-        haupt->Daten().Dateiname = t.pfad("gemeinde.prd");
-        haupt->MenueAktivieren();
+        auto haupt = NeuesHauptfenster(t, Beispieldaten({"Bauer"}, 1));
         const QString plan = t.pfad("PLAN.PDF"), anders = t.pfad("anders.pdf"), fehlt = t.pfad("fehlt/x.pdf");
-        QFile alt(plan);
-        QVERIFY(alt.open(QIODevice::WriteOnly) && alt.write("alt") == 3);
-        alt.close();
+        QVERIFY(Schreibe(plan, "alt"));
         const QString frage = "Die Datei " + plan + " existiert bereits. Soll sie ersetzt werden?";
         // The file chosen (none: cancelled), the answer, the messages, whether the dialog stays,
         // the start of PLAN.PDF and of anders.pdf then.
         const std::tuple<QString, Antwort, QString, bool, QString> faelle[] = {
-            {"", Antwort::Ja, "", true, "alt|"},
-            {plan, Antwort::Nein, frage, true, "alt|"},
-            {plan, Antwort::Ja, frage, false, "%PDF|"},
+            {"", Antwort::Ja, "", true, "alt|<feh"},
+            {plan, Antwort::Nein, frage, true, "alt|<feh"},
+            {plan, Antwort::Ja, frage, false, "%PDF|<feh"},
             {anders, Antwort::Ja, "", false, "%PDF|%PDF"},
             {fehlt, Antwort::Ja, "Datei " + fehlt + " konnte nicht geschrieben werden.", false, "%PDF|%PDF"}};
         for (const auto &[wahl, antwort, meldung, offen, dateien] : faelle) {
@@ -202,7 +192,7 @@ private slots:
             }
             QCOMPARE(OffenesFenster<FormDrucken>() != nullptr, offen);
             QCOMPARE(haupt->isEnabled(), !offen);
-            QCOMPARE(Anfang(plan) + '|' + Anfang(anders), dateien);
+            QCOMPARE(Lies(plan).left(4) + '|' + Lies(anders).left(4), dateien);
         }
     }
 

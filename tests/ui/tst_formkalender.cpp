@@ -1,9 +1,8 @@
 // "Kalender exportieren" and "Plan als Tabelle speichern" from the menu, used by mouse and keys.
+#include "support_person.h"
 #include "support_umgebung.h"
 
 #include "ui/FormKalender.h"
-
-#include <QRadioButton>
 
 class TestFormKalender : public QObject
 {
@@ -17,18 +16,14 @@ class TestFormKalender : public QObject
         auto *k = Waehle(*f, "MnuKalenderExportieren") ? OffenesFenster<FormKalender>() : nullptr;
         return k && QTest::qWaitForWindowExposed(k) ? k : nullptr;
     }
-    template <class T = QPushButton>
-    static void klicke(FormKalender *k, const char *name) { QTest::mouseClick(k->findChild<T *>(name), Qt::LeftButton); }
+    static void klicke(FormKalender *k, const char *name) { Person::Klick(k->findChild<QWidget *>(name), QPoint(8, 8)); }
 
 private slots:
     void init()
     {
         t = std::make_unique<Testumgebung>();
         qputenv("TZ", "Europe/Berlin");
-        f = NeuesHauptfenster(*t);
-        f->Daten() = Beispieldaten({"Bauer", "Weiß"}, 3);
-        f->Daten().Dateiname = t->pfad("gemeinde.prd");
-        f->MenueAktivieren();
+        f = NeuesHauptfenster(*t, Beispieldaten({"Bauer", "Weiß"}, 3));
     }
     void cleanup()
     {
@@ -42,11 +37,9 @@ private slots:
         QVERIFY(k && !f->isEnabled());
         auto *ordner = k->findChild<QLineEdit *>("TxtOrdner");
         QCOMPARE(ordner->text(), QDir::toNativeSeparators(t->pfad("Kalender")));
-        klicke<QRadioButton>(k, "OptFamilie");
-        QTest::mouseClick(ordner, Qt::LeftButton);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(QApplication::focusWidget(), t->pfad("Familien"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);   // the default button
+        klicke(k, "OptFamilie");
+        Person::Ersetze(ordner, t->pfad("Familien"));
+        Person::Taste(Qt::Key_Return);   // the default button
         QTRY_VERIFY(!OffenesFenster<FormKalender>() && f->isEnabled());
         QCOMPARE(QDir(t->pfad("Familien")).entryList(QDir::Files), QStringList{"Familie Bauer.ics"});
         QCOMPARE(t->meldungen.texte(), QStringList{"1 Kalenderdatei wurde in " + t->pfad("Familien") + " geschrieben."});
@@ -55,19 +48,18 @@ private slots:
     void nachNeinBleibtDerDialogOffen()
     {
         QVERIFY(QDir().mkpath(t->pfad("Kalender")));
-        QFile alt(t->pfad("Kalender/Vorname0 Bauer.ics"));
-        QVERIFY(alt.open(QIODevice::WriteOnly) && alt.write("alt") == 3);
-        alt.close();
+        const QString alt = t->pfad("Kalender/Vorname0 Bauer.ics");
+        QVERIFY(Schreibe(alt, "alt"));
         FormKalender *k = oeffne();
         QVERIFY(k);
         t->meldungen.antworte(Antwort::Nein);
         klicke(k, "BtnOK");
-        QVERIFY(OffenesFenster<FormKalender>() == k && QFileInfo(alt).size() == 3);
+        QVERIFY(OffenesFenster<FormKalender>() == k && Lies(alt) == "alt");
         t->dateiwahl.antworten << t->pfad("gewaehlt");
         klicke(k, "BtnOrdner");
         QCOMPARE(t->dateiwahl.vorschlaege, QStringList{t->pfad("Kalender")});
         QCOMPARE(k->findChild<QLineEdit *>("TxtOrdner")->text(), QDir::toNativeSeparators(t->pfad("gewaehlt")));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        Person::Taste(Qt::Key_Escape);
         QTRY_VERIFY(!OffenesFenster<FormKalender>() && f->isEnabled());
         QVERIFY(!QFileInfo::exists(t->pfad("gewaehlt")));
     }

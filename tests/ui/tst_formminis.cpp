@@ -92,9 +92,7 @@ void TestFormMinis::startzustand()
 void TestFormMinis::bearbeitungszustandUndZurueck()
 {
     Testumgebung t;
-    auto f = NeuesHauptfenster(t);
-    f->Daten() = Beispieldaten({"Abel"});   // "Plan erstellen" needs servers
-    f->MenueAktivieren();
+    auto f = NeuesHauptfenster(t, Beispieldaten({"Abel"}));   // "Plan erstellen" needs servers
     for (const QString seite : {"Liste:FrameMinis:BtnAbbruch", "Termine:FrameGodi:BtnAbbruch2",
                                 "PlanErstellen:FramePlan:BtnAbbruch3"}) {
         auto *rahmen = f->findChild<QWidget *>(seite.section(':', 1, 1));

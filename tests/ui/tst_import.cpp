@@ -17,10 +17,7 @@ class TestImport : public Seitentest
     FrameMinis *minis() { return static_cast<FrameMinis *>(seite); }
     QString schreibe(const char *name, const QByteArray &inhalt)
     {
-        QFile datei(t->pfad(name));
-        if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size())
-            qFatal("cannot write %s", name);
-        return datei.fileName();
+        return Schreibe(t->pfad(name), inhalt) ? t->pfad(name) : (qFatal("cannot write %s", name), QString());
     }
     // The import chosen by keyboard with the table at pfad; the preview, if one opened.
     FormImport *importiere(const QString &pfad)
@@ -115,9 +112,7 @@ private slots:
         QApplication::setActiveWindow(f.get());
         QVERIFY(Person::Menue(f.get(), "Datei/Adressliste als Tabelle speichern ..."));
         QCOMPARE(t->dateiwahl.vorschlaege, QStringList{t->pfad("Adressliste.csv")});
-        QFile datei(t->pfad("adressen.csv"));
-        QVERIFY(datei.open(QIODevice::ReadOnly));
-        QCOMPARE(datei.readAll(), AdressTabelle(d()));
+        QCOMPARE(Lies(t->pfad("adressen.csv")), AdressTabelle(d()));
         QVERIFY(Person::Menue(f.get(), "Datei/Adressliste als Tabelle speichern ..."));
         QCOMPARE(meldungen(), QStringList{"Adressliste als Tabelle speichern: Datei "
                                           + QDir::toNativeSeparators(t->pfad("fehlt/adressen.csv"))

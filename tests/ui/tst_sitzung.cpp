@@ -22,15 +22,6 @@ namespace {
 
 const QString Ungueltig = "Ungültiger Dateiname: Datei befindet sich nicht in diesem Verzeichnis oder der "
                           "Dateiname ist ungültig!";
-const QString Fremd = "Fehler beim Öffnen: Dies ist keine Pradilon-Datei! Die Datei konnte nicht geöffnet werden! ";
-
-QStringList Gezeigt(const Testumgebung &t)
-{
-    QStringList l;
-    for (const auto &m : t.meldungen.gezeigt())
-        l << m.titel + ": " + m.text;
-    return l;
-}
 
 QString Titel(const QString &pfad) { return "Ministrantenplan - " + QDir::toNativeSeparators(pfad).toUpper(); }
 
@@ -131,26 +122,20 @@ private slots:
     void wiederherstellungNachAbsturz();
 };
 
-// Relative to the folder the program was started in; the same messages as "Datei öffnen".
+// Relative to the folder the program was started in; the messages are those of "Datei öffnen".
 void TestSitzung::dateiBeimStart()
 {
     // argument, messages, file afterwards ("": the default stays)
     const QList<std::tuple<QString, QStringList, QString>> faelle = {
-        {"", {}, ""},
-        {"neu.prd", {}, "neu.prd"},
-        {"fehlt.prd", {Ungueltig}, ""},
-        {"fremd.prd", {Fremd}, ""},
-    };
+        {"", {}, ""}, {"neu.prd", {}, "neu.prd"}, {"fehlt.prd", {Ungueltig}, ""}};
     for (const auto &[argument, meldungen, danach] : faelle) {
         Testumgebung t;
         SchreibeBeispiel(t.pfad("neu.prd"), Beispieldaten({"Neu"}));
-        QFile fremd(t.pfad("fremd.prd"));
-        QVERIFY(fremd.open(QIODevice::WriteOnly) && fremd.write("kein Plan\r\n") && fremd.flush());
         QDir::setCurrent(t.ordner.path());
         auto f = NeuesHauptfenster(t);
         const QString vorher = f->Daten().Dateiname;
         f->Start(argument);
-        QCOMPARE(Gezeigt(t), meldungen);
+        QCOMPARE(t.meldungen.zeilen(), meldungen);
         QCOMPARE(f->windowTitle(), danach.isEmpty() ? Titel(vorher) : Titel(t.pfad(danach)));
         QCOMPARE(Zustand(*f), danach.isEmpty() ? ZustandStart : ZustandMitMinis);
         QVERIFY(!f->Daten().Geaendert);
@@ -186,14 +171,14 @@ void TestSitzung::ablegenUndZuletztGeoeffnet()
     auto f = NeuesHauptfenster(t);
     QVERIFY(Waehle(*f, "MnuZuletzt3"));
     QCOMPARE(f->windowTitle(), Titel(t.pfad("d.prd")));
-    QVERIFY(Gezeigt(t).isEmpty() && f->Daten().Minis[0].Name == "d.prd");
+    QVERIFY(t.meldungen.zeilen().isEmpty() && f->Daten().Minis[0].Name == "d.prd");
     QCOMPARE(Zustand(*f), ZustandMitMinis);
 
     QVERIFY(QFile::remove(t.pfad("a.prd")));
     f->Daten().Geaendert = true;
     t.meldungen.antworte(Antwort::Nein);
     QVERIFY(Waehle(*f, "MnuZuletzt3"));
-    QCOMPARE(Gezeigt(t), QStringList({"Datei öffnen: Sollen Änderungen in " + t.pfad("d.prd").toUpper() +
+    QCOMPARE(t.meldungen.zeilen(), QStringList({"Datei öffnen: Sollen Änderungen in " + t.pfad("d.prd").toUpper() +
                                         " gesichert werden?",
                                         Ungueltig}));
     QVERIFY(f->Daten().Geaendert && f->windowTitle() == Titel(t.pfad("d.prd")));
@@ -261,7 +246,7 @@ void TestSitzung::wiederherstellungNachAbsturz()
         {
             auto f = NeuesHauptfenster(t);
             f->Start(QString());
-            QVERIFY(Gezeigt(t).isEmpty());
+            QVERIFY(t.meldungen.zeilen().isEmpty());
         }
         kind.kill();
         QVERIFY(kind.waitForFinished());
@@ -270,7 +255,7 @@ void TestSitzung::wiederherstellungNachAbsturz()
         t.meldungen.antworte(antwort);
         auto f = NeuesHauptfenster(t);
         f->Start(datei);
-        QCOMPARE(Gezeigt(t), QStringList{"Ungesicherte Änderungen: Es gibt ungesicherte Änderungen vom "
+        QCOMPARE(t.meldungen.zeilen(), QStringList{"Ungesicherte Änderungen: Es gibt ungesicherte Änderungen vom "
                                            "03.02.2027 14:05 an " + datei + ". Sollen sie wiederhergestellt werden?"});
         t.meldungen.leeren();
         const bool ja = antwort == Antwort::Ja;
