@@ -171,6 +171,19 @@ bool LadeDatei(const QString &pfad, InitMini &d, Meldungen &meldungen)
     return Laden(d, meldungen);
 }
 
+Dateibefehl::Dateibefehl(const char *befehl, const QStringList &roh, std::initializer_list<const char *> optionenMitWert,
+                         int anzahl, const char *erwartet, std::initializer_list<const char *> schalter)
+    : m_aufruf(LeseAufruf(befehl, roh, optionenMitWert, anzahl, erwartet, schalter))
+{
+}
+
+int Dateibefehl::lade()
+{
+    if (!m_aufruf)
+        return FalscherAufruf;
+    return LadeDatei(datei(), m_daten, m_meldungen) ? Erfolg : NichtGeladen;
+}
+
 int AusgangVon(ExportErgebnis ergebnis)
 {
     switch (ergebnis) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/InitMini.h"
 #include "data/Meldungen.h"
 
 #include <QHash>
@@ -10,7 +11,6 @@
 #include <optional>
 #include <vector>
 
-struct InitMini;
 enum class ExportErgebnis;
 struct LeererPlatz;
 
@@ -103,3 +103,27 @@ int AusgangVon(ExportErgebnis ergebnis);
 
 // Loads pfad as the open command does (counters start at 0); false after the load message.
 bool LadeDatei(const QString &pfad, InitMini &d, Meldungen &meldungen);
+
+// What every command on a data file does first: its call read as LeseAufruf does, then FILE,
+// the first positional argument, loaded. A command that checks its options in between does so
+// after gueltig() and before lade(), so that a wrong call is reported before a bad file.
+class Dateibefehl
+{
+public:
+    Dateibefehl(const char *befehl, const QStringList &roh, std::initializer_list<const char *> optionenMitWert,
+                int anzahl, const char *erwartet, std::initializer_list<const char *> schalter = {});
+
+    bool gueltig() const { return m_aufruf.has_value(); }
+    // Erfolg once FILE is loaded; otherwise the exit code (FalscherAufruf, NichtGeladen).
+    int lade();
+
+    const Argumente &aufruf() const { return *m_aufruf; }
+    const QString &datei() const { return m_aufruf->positionen()[0]; }
+    InitMini &daten() { return m_daten; }
+    Meldungen &meldungen() { return m_meldungen; }
+
+private:
+    std::optional<Argumente> m_aufruf;
+    CliMeldungen m_meldungen;
+    InitMini m_daten;
+};

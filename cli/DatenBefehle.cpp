@@ -1,18 +1,13 @@
 #include "cli/Befehle.h"
 
 #include "data/DatenDatei.h"
-#include "data/InitMini.h"
 
 int InfoBefehl(const QStringList &argumente)
 {
-    const auto a = LeseAufruf("info", argumente, {}, 1, "genau eine Datei");
-    if (!a)
-        return FalscherAufruf;
-
-    CliMeldungen meldungen;
-    InitMini d;
-    if (!LadeDatei(a->positionen()[0], d, meldungen))
-        return NichtGeladen;
+    Dateibefehl b("info", argumente, {}, 1, "genau eine Datei");
+    if (const int fehler = b.lade())
+        return fehler;
+    const InitMini &d = b.daten();
     SchreibeAus(QStringLiteral("Minis: %1\nAusnahmen: %2\nPlaneinträge: %3\nIntervall: %4\nGeschwister: %5\n")
                     .arg(d.AnzahlMinis)
                     .arg(d.AnzahlAusnahmen)
@@ -24,17 +19,13 @@ int InfoBefehl(const QStringList &argumente)
 
 int SaveBefehl(const QStringList &argumente)
 {
-    const auto a = LeseAufruf("save", argumente, {}, 2, "FILE und OUT");
-    if (!a)
-        return FalscherAufruf;
-
-    CliMeldungen meldungen;
-    InitMini d;
-    if (!LadeDatei(a->positionen()[0], d, meldungen))
-        return NichtGeladen;
+    Dateibefehl b("save", argumente, {}, 2, "FILE und OUT");
+    if (const int fehler = b.lade())
+        return fehler;
+    InitMini &d = b.daten();
     // As "Speichern unter": the browser marks the data changed before it saves under a new name.
     d.AlterDateiname = d.Dateiname;
-    d.Dateiname = a->positionen()[1];
+    d.Dateiname = b.aufruf().positionen()[1];
     d.Geaendert = true;
-    return Speichern(d, meldungen, true) == SpeicherErgebnis::Gespeichert ? Erfolg : NichtGeschrieben;
+    return Speichern(d, b.meldungen(), true) == SpeicherErgebnis::Gespeichert ? Erfolg : NichtGeschrieben;
 }

@@ -47,28 +47,27 @@ std::unique_ptr<QCoreApplication> NeueAnwendung(int &argc, char **argv)
 
 int DruckBefehl(const QStringList &argumente)
 {
-    const auto a = LeseAufruf("print", argumente, {"--pdf", "--font", "--size", "--spacing"}, 1, "genau eine Datei",
-                              {"--no-addresses", "--no-plan"});
-    if (!a)
+    Dateibefehl b("print", argumente, {"--pdf", "--font", "--size", "--spacing"}, 1, "genau eine Datei",
+                  {"--no-addresses", "--no-plan"});
+    if (!b.gueltig())
         return FalscherAufruf;
+    const Argumente &a = b.aufruf();
     DruckEinstellungen einstellungen{QString(), QStringLiteral("12"), QStringLiteral("1"), true, true};
-    einstellungen.adressliste = !a->schalter("--no-addresses");
-    einstellungen.plan = !a->schalter("--no-plan");
-    const auto pdf = a->option("--pdf");
+    einstellungen.adressliste = !a.schalter("--no-addresses");
+    einstellungen.plan = !a.schalter("--no-plan");
+    const auto pdf = a.option("--pdf");
     if (!pdf || pdf->isEmpty())
         return Verwendungsfehler("print", QStringLiteral("print braucht --pdf OUT"));
     if (!einstellungen.adressliste && !einstellungen.plan)
         return Verwendungsfehler("print", QStringLiteral("--no-addresses und --no-plan zusammen lassen nichts zu drucken"));
-    einstellungen.schriftgroesse = a->option("--size").value_or(einstellungen.schriftgroesse);
-    einstellungen.zeilenabstand = a->option("--spacing").value_or(einstellungen.zeilenabstand);
+    einstellungen.schriftgroesse = a.option("--size").value_or(einstellungen.schriftgroesse);
+    einstellungen.zeilenabstand = a.option("--spacing").value_or(einstellungen.zeilenabstand);
     // The dialog offers only 1 to 3; a spacing of 0 or less would print every line on one spot.
     if (!(ZahlWert(einstellungen.zeilenabstand) > 0))
         return Verwendungsfehler("print", QStringLiteral("--spacing erwartet eine Zahl größer als 0"));
 
-    CliMeldungen meldungen;
-    InitMini d;
-    if (!LadeDatei(a->positionen()[0], d, meldungen))
-        return NichtGeladen;
+    if (const int fehler = b.lade())
+        return fehler;
 
     auto drucker = QtDrucker::pdfDatei(*pdf);
     drucker->waehleDrucker(0);
@@ -76,10 +75,10 @@ int DruckBefehl(const QStringList &argumente)
         SchreibeFehler(QStringLiteral("pradilon-cli: keine Schriften installiert\n"));
         return NichtGeschrieben;
     }
-    einstellungen.schriftart = a->option("--font").value_or(drucker->schriftName(0));
+    einstellungen.schriftart = a.option("--font").value_or(drucker->schriftName(0));
 
     SystemUhr uhr;
-    const DruckErgebnis ergebnis = Druckauftrag(*drucker, d, meldungen, uhr).fuehreAus(einstellungen);
+    const DruckErgebnis ergebnis = Druckauftrag(*drucker, b.daten(), b.meldungen(), uhr).fuehreAus(einstellungen);
     return ergebnis == DruckErgebnis::Gedruckt ? Erfolg : NichtGeschrieben;
 }
 

@@ -9,10 +9,10 @@
 
 int KalenderBefehl(const QStringList &argumente)
 {
-    const auto a = LeseAufruf("calendar", argumente, {"--per", "-o"}, 1, "genau eine Datei");
-    if (!a)
+    Dateibefehl b("calendar", argumente, {"--per", "-o"}, 1, "genau eine Datei");
+    if (!b.gueltig())
         return FalscherAufruf;
-    const QString per = a->option("--per").value_or(QString());
+    const QString per = b.aufruf().option("--per").value_or(QString());
     KalenderArt art;
     if (per == QLatin1String("server"))
         art = KalenderArt::ProMini;
@@ -23,28 +23,24 @@ int KalenderBefehl(const QStringList &argumente)
     else
         return Verwendungsfehler("calendar", QStringLiteral("--per erwartet server, family oder plan"));
 
-    CliMeldungen meldungen;
-    InitMini d;
-    const QString datei = a->positionen()[0];
-    if (!LadeDatei(datei, d, meldungen))
-        return NichtGeladen;
-    const QString ordner = a->option("-o").value_or(StandardKalenderOrdner(QFileInfo(datei).absoluteFilePath()));
-    return AusgangVon(KalenderExportieren(d, art, ordner, SystemUhr().jetzt(), meldungen));
+    if (const int fehler = b.lade())
+        return fehler;
+    const QString ordner =
+        b.aufruf().option("-o").value_or(StandardKalenderOrdner(QFileInfo(b.datei()).absoluteFilePath()));
+    return AusgangVon(KalenderExportieren(b.daten(), art, ordner, SystemUhr().jetzt(), b.meldungen()));
 }
 
 int TabelleBefehl(const QStringList &argumente)
 {
-    const auto a = LeseAufruf("table", argumente, {"-o"}, 1, "genau eine Datei");
-    if (!a)
+    Dateibefehl b("table", argumente, {"-o"}, 1, "genau eine Datei");
+    if (!b.gueltig())
         return FalscherAufruf;
-    const QString ziel = a->option("-o").value_or(QString());
+    const QString ziel = b.aufruf().option("-o").value_or(QString());
     if (!ziel.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive)
         && !ziel.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
         return Verwendungsfehler("table", QStringLiteral("-o erwartet eine Datei auf .xlsx oder .csv"));
 
-    CliMeldungen meldungen;
-    InitMini d;
-    if (!LadeDatei(a->positionen()[0], d, meldungen))
-        return NichtGeladen;
-    return AusgangVon(PlanAlsTabelleSpeichern(d, ziel, meldungen));
+    if (const int fehler = b.lade())
+        return fehler;
+    return AusgangVon(PlanAlsTabelleSpeichern(b.daten(), ziel, b.meldungen()));
 }

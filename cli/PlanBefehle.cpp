@@ -13,11 +13,12 @@
 
 int PlanBefehl(const QStringList &argumente)
 {
-    const auto a = LeseAufruf("plan", argumente, {"--seed", "-o"}, 3, "FILE, START und END", {"--stats"});
-    if (!a)
+    Dateibefehl b("plan", argumente, {"--seed", "-o"}, 3, "FILE, START und END", {"--stats"});
+    if (!b.gueltig())
         return FalscherAufruf;
+    const Argumente &a = b.aufruf();
     std::unique_ptr<StandardZufall> zufall = std::make_unique<StandardZufall>();
-    if (const auto seed = a->option("--seed")) {
+    if (const auto seed = a.option("--seed")) {
         bool ok = false;
         const uint startwert = seed->toUInt(&ok);
         if (!ok)
@@ -25,15 +26,15 @@ int PlanBefehl(const QStringList &argumente)
         zufall = std::make_unique<StandardZufall>(startwert);
     }
 
-    CliMeldungen meldungen;
-    InitMini d;
-    const QString datei = a->positionen()[0];
-    if (!LadeDatei(datei, d, meldungen))
-        return NichtGeladen;
+    if (const int fehler = b.lade())
+        return fehler;
+    InitMini &d = b.daten();
+    Meldungen &meldungen = b.meldungen();
+    const QString &datei = b.datei();
 
     SystemUhr uhr;
     PlanGenerator generator(d, *zufall);
-    switch (generator.BtnErstellen_Click(a->positionen()[1], a->positionen()[2], meldungen, uhr)) {
+    switch (generator.BtnErstellen_Click(a.positionen()[1], a.positionen()[2], meldungen, uhr)) {
     case PlanGenerator::Ergebnis::Abgelehnt:
         return ZeitraumAbgelehnt;
     case PlanGenerator::Ergebnis::Fehler:
@@ -42,42 +43,33 @@ int PlanBefehl(const QStringList &argumente)
         break;
     }
 
-    const QString ziel = a->option("-o").value_or(datei);
+    const QString ziel = a.option("-o").value_or(datei);
     d.AlterDateiname = d.Dateiname;
     d.Dateiname = ziel;
     if (Speichern(d, meldungen, ziel != datei) != SpeicherErgebnis::Gespeichert)
         return NichtGeschrieben;
-    if (a->schalter("--stats"))
+    if (a.schalter("--stats"))
         SchreibeStatistik(d, generator.LeerePlaetze(), false);
     return Erfolg;
 }
 
 int PlanTextBefehl(const QStringList &argumente)
 {
-    const auto a = LeseAufruf("plan-text", argumente, {"-o"}, 1, "genau eine Datei");
-    if (!a)
-        return FalscherAufruf;
-
-    CliMeldungen meldungen;
-    InitMini d;
-    if (!LadeDatei(a->positionen()[0], d, meldungen))
-        return NichtGeladen;
-    const auto pfad = a->option("-o");
-    return AusgangVon(pfad ? PlanAlsTextSpeichern(d, meldungen, *pfad) : PlanAlsTextSpeichern(d, meldungen));
+    Dateibefehl b("plan-text", argumente, {"-o"}, 1, "genau eine Datei");
+    if (const int fehler = b.lade())
+        return fehler;
+    const auto pfad = b.aufruf().option("-o");
+    return AusgangVon(pfad ? PlanAlsTextSpeichern(b.daten(), b.meldungen(), *pfad)
+                           : PlanAlsTextSpeichern(b.daten(), b.meldungen()));
 }
 
 int AdressenTextBefehl(const QStringList &argumente)
 {
-    const auto a = LeseAufruf("addresses-text", argumente, {"-o"}, 1, "genau eine Datei");
-    if (!a)
-        return FalscherAufruf;
-
-    CliMeldungen meldungen;
-    InitMini d;
-    if (!LadeDatei(a->positionen()[0], d, meldungen))
-        return NichtGeladen;
+    Dateibefehl b("addresses-text", argumente, {"-o"}, 1, "genau eine Datei");
+    if (const int fehler = b.lade())
+        return fehler;
     const QDate heute = SystemUhr().jetzt().date();
-    const auto pfad = a->option("-o");
-    return AusgangVon(pfad ? AdresslisteAlsTextSpeichern(d, meldungen, heute, *pfad)
-                           : AdresslisteAlsTextSpeichern(d, meldungen, heute));
+    const auto pfad = b.aufruf().option("-o");
+    return AusgangVon(pfad ? AdresslisteAlsTextSpeichern(b.daten(), b.meldungen(), heute, *pfad)
+                           : AdresslisteAlsTextSpeichern(b.daten(), b.meldungen(), heute));
 }

@@ -75,35 +75,29 @@ void SchreibeStatistik(const InitMini &d, const std::vector<LeererPlatz> *leereP
 
 int StatsBefehl(const QStringList &argumente)
 {
-    const auto a = LeseAufruf("stats", argumente, {}, 1, "genau eine Datei", {"--csv"});
-    if (!a)
-        return FalscherAufruf;
-    CliMeldungen meldungen;
-    InitMini d;
-    if (!LadeDatei(a->positionen()[0], d, meldungen))
-        return NichtGeladen;
-    SchreibeStatistik(d, nullptr, a->schalter("--csv"));
+    Dateibefehl b("stats", argumente, {}, 1, "genau eine Datei", {"--csv"});
+    if (const int fehler = b.lade())
+        return fehler;
+    SchreibeStatistik(b.daten(), nullptr, b.aufruf().schalter("--csv"));
     return Erfolg;
 }
 
 int CheckBefehl(const QStringList &argumente)
 {
-    const auto a = LeseAufruf("check", argumente, {}, 3, "FILE, START und END");
-    if (!a)
+    Dateibefehl b("check", argumente, {}, 3, "FILE, START und END");
+    if (!b.gueltig())
         return FalscherAufruf;
-    const auto von = LeseDatum(a->positionen()[1]);
-    const auto bis = LeseDatum(a->positionen()[2]);
+    const auto von = LeseDatum(b.aufruf().positionen()[1]);
+    const auto bis = LeseDatum(b.aufruf().positionen()[2]);
     if (!von || !bis)
         return Verwendungsfehler("check", QStringLiteral("START und END müssen Daten sein (TT.MM.JJJJ)"));
     if (von->daysTo(*bis) < 0 || von->daysTo(*bis) > 365) {
         SchreibeFehler(QStringLiteral("pradilon-cli: END muss von START an höchstens ein Jahr später liegen\n"));
         return ZeitraumAbgelehnt;
     }
-    CliMeldungen meldungen;
-    InitMini d;
-    if (!LadeDatei(a->positionen()[0], d, meldungen))
-        return NichtGeladen;
-    const std::vector<Engpass> engpaesse = Engpaesse(d, *von, *bis);
+    if (const int fehler = b.lade())
+        return fehler;
+    const std::vector<Engpass> engpaesse = Engpaesse(b.daten(), *von, *bis);
     QString text;
     for (const Engpass &e : engpaesse)
         text += EngpassText(e) + u'\n';

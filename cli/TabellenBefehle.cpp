@@ -7,19 +7,16 @@
 
 int ImportBefehl(const QStringList &argumente)
 {
-    const auto a = LeseAufruf("import", argumente, {"-o"}, 2, "FILE und TABLE");
-    if (!a)
-        return FalscherAufruf;
-
-    CliMeldungen meldungen;
-    InitMini d;
-    const QString datei = a->positionen()[0];
-    if (!LadeDatei(datei, d, meldungen))
-        return NichtGeladen;
+    Dateibefehl b("import", argumente, {"-o"}, 2, "FILE und TABLE");
+    if (const int fehler = b.lade())
+        return fehler;
+    InitMini &d = b.daten();
+    const QString &datei = b.datei();
+    const QString &tabellenDatei = b.aufruf().positionen()[1];
     QString fehler;
-    const auto tabelle = LeseTabellenDatei(a->positionen()[1], &fehler);
+    const auto tabelle = LeseTabellenDatei(tabellenDatei, &fehler);
     if (!tabelle) {
-        SchreibeFehler(QStringLiteral("Minis importieren: ") + a->positionen()[1] + QStringLiteral(": ") + fehler + u'\n');
+        SchreibeFehler(QStringLiteral("Minis importieren: ") + tabellenDatei + QStringLiteral(": ") + fehler + u'\n');
         return NichtGeladen;
     }
 
@@ -40,27 +37,24 @@ int ImportBefehl(const QStringList &argumente)
     UebernimmImport(v, kopie, anzahl);
     UebernimmListe(d, kopie, anzahl);
 
-    const QString ziel = a->option("-o").value_or(datei);
+    const QString ziel = b.aufruf().option("-o").value_or(datei);
     d.AlterDateiname = d.Dateiname;
     d.Dateiname = ziel;
     d.Geaendert = true;
-    if (Speichern(d, meldungen, ziel != datei) != SpeicherErgebnis::Gespeichert)
+    if (Speichern(d, b.meldungen(), ziel != datei) != SpeicherErgebnis::Gespeichert)
         return NichtGeschrieben;
     return alle ? Erfolg : NichtAlleZeilen;
 }
 
 int AdressTabelleBefehl(const QStringList &argumente)
 {
-    const auto a = LeseAufruf("export-roster", argumente, {"-o"}, 1, "genau eine Datei");
-    if (!a)
+    Dateibefehl b("export-roster", argumente, {"-o"}, 1, "genau eine Datei");
+    if (!b.gueltig())
         return FalscherAufruf;
-    const auto ziel = a->option("-o");
+    const auto ziel = b.aufruf().option("-o");
     if (!ziel)
         return Verwendungsfehler("export-roster", QStringLiteral("export-roster braucht -o OUT.csv"));
-
-    CliMeldungen meldungen;
-    InitMini d;
-    if (!LadeDatei(a->positionen()[0], d, meldungen))
-        return NichtGeladen;
-    return AdresslisteAlsTabelleSpeichern(d, meldungen, *ziel) ? Erfolg : NichtGeschrieben;
+    if (const int fehler = b.lade())
+        return fehler;
+    return AdresslisteAlsTabelleSpeichern(b.daten(), b.meldungen(), *ziel) ? Erfolg : NichtGeschrieben;
 }
