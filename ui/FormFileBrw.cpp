@@ -406,6 +406,34 @@ void MeldeDateiUngueltig(Meldungen &meldungen)
                     Knoepfe::OK, Symbol::Kritisch, QStringLiteral("Ungültiger Dateiname"));
 }
 
+Oeffnen OeffneDatei(InitMini &daten, Meldungen &meldungen, const DateiProzeduren &prozeduren,
+                    const std::function<std::optional<QString>()> &finde)
+{
+    daten.AlterDateiname = daten.Dateiname;
+    bool verworfen = false;
+    if (daten.Geaendert) {
+        const Antwort a = meldungen.zeige(QStringLiteral("Sollen Änderungen in ") + daten.Dateiname.toUpper() +
+                                              QStringLiteral(" gesichert werden?"),
+                                          Knoepfe::JaNein, Symbol::Keins, QStringLiteral("Datei öffnen"));
+        // A failed save has been reported; loading now would throw the data away.
+        if (a == Antwort::Ja && prozeduren.speichern(false) == SpeicherErgebnis::Fehlgeschlagen)
+            return Oeffnen::Abgebrochen;
+        verworfen = a != Antwort::Ja;
+        daten.Geaendert = false;
+    }
+    const std::optional<QString> pfad = finde();
+    if (!pfad) {
+        daten.Geaendert = verworfen;
+        MeldeDateiUngueltig(meldungen);
+        return Oeffnen::Ungueltig;
+    }
+    daten.Dateiname = *pfad;
+    if (prozeduren.laden())
+        return Oeffnen::Geoeffnet;
+    daten.Geaendert = verworfen;
+    return Oeffnen::Fehlgeschlagen;
+}
+
 void FormFileBrw::CmdOK_Click()
 {
     // A full path typed into the name box counts as it stands, when its folder exists.
@@ -419,36 +447,13 @@ void FormFileBrw::CmdOK_Click()
     const QString trenner = istRoot(ordner) ? QString() : QStringLiteral("/");
 
     if (m_daten.DateiLaden) {
-        // Changes the user declined to save are dropped only when another file really replaces
-        // them; if nothing is loaded they stay, still marked as unsaved.
-        bool verworfen = false;
-        if (m_daten.Geaendert) {
-            const QString behalten = m_daten.Dateiname;
-            m_daten.Dateiname = m_daten.AlterDateiname;
-            const Antwort a = m_meldungen.zeige(QStringLiteral("Sollen Änderungen in ") + m_daten.Dateiname.toUpper() +
-                                                    QStringLiteral(" gesichert werden?"),
-                                                Knoepfe::JaNein, Symbol::Keins, QStringLiteral("Datei öffnen"));
-            if (a == Antwort::Ja) {
-                // A failed save has been reported; loading now would throw the data away.
-                if (m_prozeduren.speichern(false) == SpeicherErgebnis::Fehlgeschlagen) {
-                    m_daten.Dateiname = behalten;
-                    return;
-                }
-            } else {
-                verworfen = true;
-            }
-            m_daten.Geaendert = false;
-            m_daten.Dateiname = behalten;
-        }
-        const std::optional<QString> gefunden = FindeDatei(ordner, name);
-        if (!gefunden) {
-            m_daten.Geaendert = m_daten.Geaendert || verworfen;
-            MeldeDateiUngueltig();
+        const Oeffnen ergebnis = OeffneDatei(m_daten, m_meldungen, m_prozeduren, [&]() -> std::optional<QString> {
+            const std::optional<QString> gefunden = FindeDatei(ordner, name);
+            return gefunden ? std::optional(QDir::toNativeSeparators(ordner + trenner + *gefunden)) : std::nullopt;
+        });
+        // The browser stays for another name, or after the failed save for another try.
+        if (ergebnis == Oeffnen::Ungueltig || ergebnis == Oeffnen::Abgebrochen)
             return;
-        }
-        m_daten.Dateiname = QDir::toNativeSeparators(ordner + trenner + *gefunden);
-        if (!m_prozeduren.laden() && verworfen)
-            m_daten.Geaendert = true;
     } else if (m_daten.DateiSpeichernUnter) {
         if (!brauchbarerName(name)) {
             MeldeDateiUngueltig();

@@ -41,6 +41,15 @@ std::optional<QString> FindeDatei(const QString &ordner, const QString &name);
 // "Ungültiger Dateiname": the file is not in the folder or its name cannot be used.
 void MeldeDateiUngueltig(Meldungen &meldungen);
 
+// "Datei öffnen", for the browser's choice and for a file named otherwise (start, drop, recent
+// files): the question about unsaved changes, then the file finde names once it is answered.
+// Abgebrochen: saving the changes failed (reported). Ungueltig: finde named none ("Ungültiger
+// Dateiname" shown). Fehlgeschlagen: the file did not load (reported). Changes the user declined
+// to save are dropped only when another file really replaces them.
+enum class Oeffnen { Geoeffnet, Ungueltig, Fehlgeschlagen, Abgebrochen };
+Oeffnen OeffneDatei(InitMini &daten, Meldungen &meldungen, const DateiProzeduren &prozeduren,
+                    const std::function<std::optional<QString>()> &finde);
+
 // The program's own file dialog for "Datei öffnen" and "Datei speichern unter". The mode comes
 // from DateiLaden / DateiSpeichernUnter; on OK the dialog sets Dateiname and runs Laden or
 // Speichern itself.

@@ -279,7 +279,7 @@ void FormMinis::baueMenues()
     beenden->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     m_zuletzt = std::make_unique<ZuletztGeoeffnet>(datei, beenden, [this](const QString &pfad) {
         // A file that no longer loads leaves the list once the user has seen why.
-        if (OeffneDatei(pfad) == Oeffnen::Fehlgeschlagen)
+        if (const Oeffnen o = OeffneDatei(pfad); o == Oeffnen::Ungueltig || o == Oeffnen::Fehlgeschlagen)
             m_zuletzt->Vergiss(pfad);
     });
 
@@ -521,10 +521,7 @@ void FormMinis::SpeichernUnter()
 // The browser acts on DateiLaden / DateiSpeichernUnter when its OK is clicked.
 void FormMinis::ZeigeDateibrowser(const QString &titel)
 {
-    auto *browser = new FormFileBrw(m_daten, m_umgebung.meldungen,
-                                    DateiProzeduren{[this] { return Laden(); },
-                                                    [this](bool unter) { return Speichern(unter); }},
-                                    QDir::homePath());
+    auto *browser = new FormFileBrw(m_daten, m_umgebung.meldungen, dateiProzeduren(), QDir::homePath());
     ZeigeSekundaer(browser, std::nullopt, [this] {
         knopf(Knopf::Open).setzeGedrueckt(false);
         knopf(Knopf::Save).setzeGedrueckt(false);
@@ -764,31 +761,15 @@ bool FormMinis::BieteWiederherstellungAn()
     return false;
 }
 
-FormMinis::Oeffnen FormMinis::OeffneDatei(const QString &pfad)
+Oeffnen FormMinis::OeffneDatei(const QString &pfad)
 {
-    m_daten.AlterDateiname = m_daten.Dateiname;
-    // As in the browser: declined changes are dropped only when another file replaces them.
-    bool verworfen = false;
-    if (m_daten.Geaendert) {
-        const Antwort a = m_umgebung.meldungen.zeige(QStringLiteral("Sollen Änderungen in ") +
-                                                         m_daten.Dateiname.toUpper() +
-                                                         QStringLiteral(" gesichert werden?"),
-                                                     Knoepfe::JaNein, Symbol::Keins, QStringLiteral("Datei öffnen"));
-        if (a == Antwort::Ja && Speichern() == SpeicherErgebnis::Fehlgeschlagen)
-            return Oeffnen::Abgebrochen;
-        verworfen = a != Antwort::Ja;
-        m_daten.Geaendert = false;
-    }
-    if (!QFileInfo(pfad).isFile()) {
-        m_daten.Geaendert = verworfen;
-        MeldeDateiUngueltig(m_umgebung.meldungen);
-        return Oeffnen::Fehlgeschlagen;
-    }
-    m_daten.Dateiname = pfad;
-    if (Laden())
-        return Oeffnen::Geoeffnet;
-    m_daten.Geaendert = verworfen;
-    return Oeffnen::Fehlgeschlagen;
+    return ::OeffneDatei(m_daten, m_umgebung.meldungen, dateiProzeduren(),
+                         [&pfad] { return QFileInfo(pfad).isFile() ? std::optional(pfad) : std::nullopt; });
+}
+
+DateiProzeduren FormMinis::dateiProzeduren()
+{
+    return {[this] { return Laden(); }, [this](bool unter) { return Speichern(unter); }};
 }
 
 // One local .prd file, and only while no page is open.

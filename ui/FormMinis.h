@@ -4,6 +4,7 @@
 #include "data/InitMini.h"
 #include "data/Wiederherstellung.h"
 #include "plan/PlanGenerator.h"
+#include "ui/FormFileBrw.h"
 #include "ui/Hauptfenster.h"
 #include "ui/Umgebung.h"
 
@@ -48,9 +49,8 @@ public:
     // restored changes are those of datei.
     void Start(const QString &datei);
 
-    // "Datei öffnen" with this file instead of the browser's choice: the question about unsaved
-    // changes, then the same messages and title. Abgebrochen: saving the current changes failed.
-    enum class Oeffnen { Geoeffnet, Fehlgeschlagen, Abgebrochen };
+    // "Datei öffnen" with this file instead of the browser's choice: the same question, messages
+    // and title.
     Oeffnen OeffneDatei(const QString &pfad);
 
     // The data file procedures with their window parts: the pages' reset, the title, the menus,
@@ -89,6 +89,8 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    // Laden and Speichern with their window parts, for the shared open and the browser.
+    DateiProzeduren dateiProzeduren();
     void baueMenues();
     void baueWerkzeugleiste(QWidget *leiste);
     QAction *eintrag(QMenu *menu, const QString &name, const QString &text, std::function<void()> aktion);
