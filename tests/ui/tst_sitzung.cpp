@@ -178,9 +178,7 @@ void TestSitzung::ablegenUndZuletztGeoeffnet()
     f->Daten().Geaendert = true;
     t.meldungen.antworte(Antwort::Nein);
     QVERIFY(Waehle(*f, "MnuZuletzt3"));
-    QCOMPARE(t.meldungen.zeilen(), QStringList({"Datei öffnen: Sollen Änderungen in " + t.pfad("d.prd").toUpper() +
-                                        " gesichert werden?",
-                                        Ungueltig}));
+    QCOMPARE(t.meldungen.titel(), QStringList({"Datei öffnen", "Ungültiger Dateiname"}));   // texts: tst_dateibefehle
     QVERIFY(f->Daten().Geaendert && f->windowTitle() == Titel(t.pfad("d.prd")));
     QCOMPARE(Dateimenue(*f), QStringList({rest.left(1), eintrag(1, "d.prd"), eintrag(2, "e&f.prd"),
                                           eintrag(3, "c.prd"), rest}).join(" | "));
