@@ -45,4 +45,4 @@ void BM_Gross(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_Pfarrei)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Gross)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_Gross)->Arg(500)->Arg(1000)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
