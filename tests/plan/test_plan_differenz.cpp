@@ -37,6 +37,7 @@ private:
 
 // The rules as the design states them, without any cache. Index failures surface through at().
 struct Regeln {
+    Regeln(InitMini &daten, Zufall &z) : d(daten), zufall(z) {}
     InitMini &d;
     Zufall &zufall;
     QDate AktDatum, EndDatum;
@@ -347,7 +348,7 @@ InitMini Zufallsgemeinde(Wuerfel &w, int n, const QDate &start, int tage)
         d.Sperre[std::size_t(i)] = int16_t(w(0, 2) ? 0 : w(-2, 8));
     }
     if (w.selten(40)) {   // counters or roster shorter than the count: index failures where reached
-        std::vector<int16_t> &kurz = w(0, 1) ? d.Einsaetze : d.Einsaetze;
+        std::vector<int16_t> &kurz = w(0, 1) ? d.Sperre : d.Einsaetze;
         kurz.resize(std::size_t(w(0, n)));
     }
     d.Intervall = int16_t(w.selten(60) ? w(-3, -1) : w.selten(300) ? 32767 : w.selten(4) ? w(0, 30) : w(0, 5));
@@ -422,8 +423,9 @@ TEST(Differenz, RandomRostersGiveThePlansOfTheLiteralRules)
                 paar.regeln.erstelle(DatumText(start), DatumText(start.addDays(tage)), uhr, regelFortschritt);
             ASSERT_EQ(ergebnis, erwartet) << "run " << lauf;
             QStringList titel = meldungen.titel();
-            if (tage > 100)   // the question about the length, answered Ja
+            if (tage > 100) {   // the question about the length, answered Ja
                 ASSERT_EQ(titel.takeFirst(), QStringLiteral("Planberechnung"));
+            }
             ASSERT_EQ(titel, ergebnis == Ergebnis::Fehler ? QStringList{"Fehler bei der Planberechnung"} : QStringList{});
             ASSERT_EQ(Unterschied(paar.regelDaten, paar.daten), "") << "run " << lauf;
             ASSERT_EQ(Unterschied(paar.regeln, paar.gen), "") << "run " << lauf;
