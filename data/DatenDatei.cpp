@@ -31,6 +31,8 @@ struct LeseAbbruch {
 // Texts repeat in a data file: the town of every server, holidays among the excluded dates and
 // above all the names, dates and times of the plan. A repeated text shares the one decoded last
 // time instead of taking storage of its own; a small table of recent texts finds most of them.
+// Where a stretch of the file repeats little, looking up costs more than it saves, so the table
+// rests for a while.
 class Textspeicher
 {
 public:
@@ -38,26 +40,38 @@ public:
 
     QString text(const char *daten, qsizetype laenge)
     {
-        if (laenge == 0 || laenge > MaxLaenge)
+        if (laenge == 0 || laenge > MaxLaenge || m_pause > 0) {
+            m_pause -= m_pause > 0;
             return DekodiereCp1252(daten, laenge);
+        }
         uint32_t h = 2166136261u;   // FNV-1a
         for (qsizetype i = 0; i < laenge; ++i)
             h = (h ^ uint8_t(daten[i])) * 16777619u;
         Eintrag &e = m_tabelle[h & (Groesse - 1)];
-        if (e.laenge != laenge || std::memcmp(e.daten, daten, std::size_t(laenge)) != 0)
+        if (e.laenge == laenge && std::memcmp(e.daten, daten, std::size_t(laenge)) == 0)
+            ++m_treffer;
+        else
             e = {daten, laenge, DekodiereCp1252(daten, laenge)};
+        if (++m_versuche == Fenster) {
+            m_pause = m_treffer < Fenster / 4 ? 16 * Fenster : 0;
+            m_versuche = m_treffer = 0;
+        }
         return e.text;
     }
 
 private:
     static constexpr std::size_t Groesse = 4096;
     static constexpr qsizetype MaxLaenge = 64;
+    static constexpr int Fenster = 4096;
     struct Eintrag {
         const char *daten = nullptr;   // into the file's bytes, which outlive the table
         qsizetype laenge = 0;
         QString text;
     };
     std::vector<Eintrag> m_tabelle;
+    int m_versuche = 0;
+    int m_treffer = 0;
+    int m_pause = 0;
 };
 
 // Splits the file bytes into lines: CR LF and a lone LF end a line; a last line without an end
