@@ -4,6 +4,7 @@
 #include "data/Uhr.h"
 #include "data/Werte.h"
 #include "plan/PlanGenerator.h"
+#include "plan/Rotation.h"
 #include "plan/Zufall.h"
 
 #include <benchmark/benchmark.h>
@@ -42,7 +43,25 @@ void BM_Gross(benchmark::State &state)
     state.SetComplexityN(n);
 }
 
+// The part of BM_Gross that reads the roster (30 ranges a server) before the first place: it
+// grows with the roster by nature; the rest is the cost of the places.
+void BM_RosterLesen(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    const InitMini d = Gemeinde(n, 30, 10, 2028, true);
+    const int32_t von = int32_t(QDate(2028, 1, 1).toJulianDay());
+    Abwesenheiten abwesenheiten;
+    Rotation rotation;
+    for (auto _ : state) {
+        abwesenheiten.lese(d);
+        rotation.beginne(abwesenheiten, d.Einsaetze.data(), d.Sperre.data(), von, von + 365);
+        benchmark::DoNotOptimize(rotation);
+    }
+    state.SetComplexityN(n);
+}
+
 } // namespace
 
 BENCHMARK(BM_Pfarrei)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Gross)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_Gross)->Arg(500)->Arg(1000)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_RosterLesen)->Arg(500)->Arg(1000)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);

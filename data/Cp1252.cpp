@@ -49,23 +49,32 @@ QString DekodiereCp1252(const char *daten, qsizetype laenge)
     return text;
 }
 
-bool KodiereCp1252(const QString &text, QByteArray &ziel)
+bool KodiereCp1252(const QString &text, char *ziel)
 {
     const Tabellen &t = tabellen();
-    const qsizetype alt = ziel.size();
-    ziel.resize(alt + text.size());
-    char *schreib = ziel.data() + alt;
     const char16_t *lese = reinterpret_cast<const char16_t *>(text.constData());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = lese[i];
-        const uint16_t b = t.byte[c];
-        if (b == Tabellen::Keins) {
-            ziel.resize(alt + i);
-            return false;
+        if (c < 0x80) {   // most of every file, and the same in both
+            ziel[i] = char(c);
+            continue;
         }
-        schreib[i] = char(b);
+        const uint16_t b = t.byte[c];
+        if (b == Tabellen::Keins)
+            return false;
+        ziel[i] = char(b);
     }
     return true;
+}
+
+bool KodiereCp1252(const QString &text, QByteArray &ziel)
+{
+    const qsizetype alt = ziel.size();
+    ziel.resize(alt + text.size());
+    if (KodiereCp1252(text, ziel.data() + alt))
+        return true;
+    ziel.resize(alt);
+    return false;
 }
 
 bool IstCp1252(QChar zeichen)

@@ -11,9 +11,11 @@
 QString DekodiereCp1252(const char *daten, qsizetype laenge);
 inline QString DekodiereCp1252(const QByteArray &daten) { return DekodiereCp1252(daten.constData(), daten.size()); }
 
-// Appends the bytes of text to ziel. Returns false (and leaves ziel partly extended) when text holds
+// Appends the bytes of text to ziel. Returns false (and leaves ziel as it was) when text holds
 // a character the code page cannot represent.
 [[nodiscard]] bool KodiereCp1252(const QString &text, QByteArray &ziel);
+// The same into text.size() bytes at ziel.
+[[nodiscard]] bool KodiereCp1252(const QString &text, char *ziel);
 
 // Whether every character of text can be written.
 bool IstCp1252(const QString &text);

@@ -5,10 +5,13 @@
 #include "data/Meldungen.h"
 #include "data/SicheresSchreiben.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -23,6 +26,52 @@ constexpr qsizetype ZeilenJePlanEintrag = 4;
 
 struct LeseAbbruch {
     QString grund;
+};
+
+// Texts repeat in a data file: the town of every server, holidays among the excluded dates and
+// above all the names, dates and times of the plan. A repeated text shares the one decoded last
+// time instead of taking storage of its own; a small table of recent texts finds most of them.
+// Where a stretch of the file repeats little, looking up costs more than it saves, so the table
+// rests for a while.
+class Textspeicher
+{
+public:
+    Textspeicher() : m_tabelle(Groesse) {}
+
+    QString text(const char *daten, qsizetype laenge)
+    {
+        if (laenge == 0 || laenge > MaxLaenge || m_pause > 0) {
+            m_pause -= m_pause > 0;
+            return DekodiereCp1252(daten, laenge);
+        }
+        uint32_t h = 2166136261u;   // FNV-1a
+        for (qsizetype i = 0; i < laenge; ++i)
+            h = (h ^ uint8_t(daten[i])) * 16777619u;
+        Eintrag &e = m_tabelle[h & (Groesse - 1)];
+        if (e.laenge == laenge && std::memcmp(e.daten, daten, std::size_t(laenge)) == 0)
+            ++m_treffer;
+        else
+            e = {daten, laenge, DekodiereCp1252(daten, laenge)};
+        if (++m_versuche == Fenster) {
+            m_pause = m_treffer < Fenster / 4 ? 16 * Fenster : 0;
+            m_versuche = m_treffer = 0;
+        }
+        return e.text;
+    }
+
+private:
+    static constexpr std::size_t Groesse = 4096;
+    static constexpr qsizetype MaxLaenge = 64;
+    static constexpr int Fenster = 4096;
+    struct Eintrag {
+        const char *daten = nullptr;   // into the file's bytes, which outlive the table
+        qsizetype laenge = 0;
+        QString text;
+    };
+    std::vector<Eintrag> m_tabelle;
+    int m_versuche = 0;
+    int m_treffer = 0;
+    int m_pause = 0;
 };
 
 // Splits the file bytes into lines: CR LF and a lone LF end a line; a last line without an end
@@ -63,7 +112,7 @@ public:
     QString text()
     {
         const auto [daten, laenge] = naechste();
-        return DekodiereCp1252(daten, laenge);
+        return m_texte.text(daten, laenge);
     }
 
     bool flag()
@@ -104,6 +153,7 @@ private:
     const char *m_pos;
     const char *m_ende;
     int m_zeile = 0;
+    Textspeicher m_texte;
 };
 
 // Everything the file holds, read completely before it replaces anything in memory.
@@ -232,25 +282,40 @@ struct SchreibAbbruch {
     QString grund;
 };
 
+// Counts the bytes SchreibeAlles writes, so the file is built in one piece.
+class Zeilenzaehler
+{
+public:
+    void text(const QString &t) { m_bytes += t.size() + 2; }
+    void flag(bool) { m_bytes += 3; }
+    void zahl(int) { m_bytes += 10; }   // "-32768 " and the line end at most
+    qsizetype bytes() const { return m_bytes; }
+
+private:
+    qsizetype m_bytes = 0;
+};
+
+// Writes into storage that Zeilenzaehler sized; ende() tells how much was used.
 class Zeilenschreiber
 {
 public:
-    explicit Zeilenschreiber(QByteArray &ziel) : m_ziel(ziel) {}
+    explicit Zeilenschreiber(char *ziel) : m_pos(ziel) {}
 
     void text(const QString &t)
     {
-        // A line feed would end the line early and shift every later line of the file; a lone
-        // carriage return is read back as part of the text.
-        if (t.contains(u'\n'))
-            throw SchreibAbbruch{QStringLiteral("Zeilenumbruch im Text: ") + t};
-        if (!KodiereCp1252(t, m_ziel))
+        if (!KodiereCp1252(t, m_pos))
             throw SchreibAbbruch{QStringLiteral("Zeichen außerhalb von Windows-1252: ") + t};
+        // A line feed would end the line early and shift every later line of the file; a lone
+        // carriage return is read back as part of the text. Only it encodes to byte 10.
+        if (std::memchr(m_pos, '\n', std::size_t(t.size())))
+            throw SchreibAbbruch{QStringLiteral("Zeilenumbruch im Text: ") + t};
+        m_pos += t.size();
         zeilenende();
     }
 
     void flag(bool f)
     {
-        m_ziel.append(f ? 'T' : 'F');
+        *m_pos++ = f ? 'T' : 'F';
         zeilenende();
     }
 
@@ -267,14 +332,21 @@ public:
             betrag /= 10;
         } while (betrag);
         *--p = wert < 0 ? '-' : ' ';
-        m_ziel.append(p, ende - p);
+        std::memcpy(m_pos, p, std::size_t(ende - p));
+        m_pos += ende - p;
         zeilenende();
     }
 
-private:
-    void zeilenende() { m_ziel.append("\r\n", 2); }
+    char *ende() const { return m_pos; }
 
-    QByteArray &m_ziel;
+private:
+    void zeilenende()
+    {
+        *m_pos++ = '\r';
+        *m_pos++ = '\n';
+    }
+
+    char *m_pos;
 };
 
 void PruefeAnzahl(int anzahl, std::size_t vorhanden, const char *was)
@@ -283,13 +355,14 @@ void PruefeAnzahl(int anzahl, std::size_t vorhanden, const char *was)
         throw SchreibAbbruch{QStringLiteral("Anzahl passt nicht zu den Daten: ") + QString::fromUtf8(was)};
 }
 
-void SchreibeAlles(const InitMini &d, Zeilenschreiber &s)
+template<typename Ziel>
+void SchreibeAlles(const InitMini &d, Ziel &s)
 {
     PruefeAnzahl(d.AnzahlMinis, d.Minis.size(), "Minis");
     PruefeAnzahl(d.AnzahlAusnahmen, d.Ausnahmen.size(), "Ausnahmen");
     PruefeAnzahl(d.AnzahlPlanEintraege, d.Plan.size(), "Planeinträge");
 
-    s.text(QString::fromLatin1(Kennung));
+    s.text(QStringLiteral("pRaDiLoN"));
     s.zahl(d.AnzahlMinis);
     for (int i = 0; i < d.AnzahlMinis; ++i) {
         const Mini &m = d.Minis[std::size_t(i)];
@@ -381,12 +454,16 @@ bool LeseDatei(const QString &pfad, InitMini &ziel, LeseFehler *fehler)
 
 bool SchreibeDaten(const InitMini &daten, QByteArray &ziel, QString *fehler)
 {
-    // About 12 bytes a line for a roster full of date ranges: one allocation for most files.
-    ziel.reserve(ziel.size() + 1024 + qsizetype(daten.AnzahlMinis) * 400 + qsizetype(daten.AnzahlPlanEintraege) * 200);
-    Zeilenschreiber schreiber(ziel);
+    const qsizetype vorher = ziel.size();
     try {
+        Zeilenzaehler zaehler;
+        SchreibeAlles(daten, zaehler);
+        ziel.resize(vorher + zaehler.bytes());
+        Zeilenschreiber schreiber(ziel.data() + vorher);
         SchreibeAlles(daten, schreiber);
+        ziel.resize(schreiber.ende() - ziel.constData());
     } catch (const SchreibAbbruch &abbruch) {
+        ziel.resize(vorher);
         if (fehler)
             *fehler = abbruch.grund;
         return false;
@@ -411,20 +488,71 @@ bool Laden(InitMini &d, Meldungen &meldungen)
     return false;
 }
 
+namespace {
+
+// The version a save replaces, kept as NAME.bak once the new one is in place, so a failed save
+// leaves the folder as it was. A second name for the old file costs nothing to write; where the
+// file system has none (or the name is a link), the old bytes are copied.
+class Sicherung
+{
+public:
+    explicit Sicherung(const QString &pfad) : m_pfad(pfad)
+    {
+        namespace fs = std::filesystem;
+        std::error_code fehler;
+        const fs::path alt = pfad.toStdWString();
+        m_verweis = (pfad + QStringLiteral(".bak.") + QString::number(QCoreApplication::applicationPid())).toStdWString();
+        if (fs::symlink_status(alt, fehler).type() == fs::file_type::regular) {
+            fs::remove(m_verweis, fehler);
+            fs::create_hard_link(alt, m_verweis, fehler);
+            m_verknuepft = !fehler;
+        }
+        if (!m_verknuepft) {
+            QFile vorher(pfad);
+            m_alt = vorher.open(QIODevice::ReadOnly) ? vorher.readAll() : QByteArray();
+            m_kopiert = vorher.isOpen() && vorher.error() == QFileDevice::NoError;
+        }
+    }
+    ~Sicherung()
+    {
+        std::error_code fehler;
+        if (m_verknuepft)
+            std::filesystem::remove(m_verweis, fehler);
+    }
+    Sicherung(const Sicherung &) = delete;
+    Sicherung &operator=(const Sicherung &) = delete;
+
+    // After the new version is in place. Failing to keep the old one costs only the backup.
+    void behalte()
+    {
+        const QString bak = m_pfad + QStringLiteral(".bak");
+        if (m_verknuepft) {
+            std::error_code fehler;
+            std::filesystem::rename(m_verweis, bak.toStdWString(), fehler);
+            m_verknuepft = bool(fehler);   // the destructor removes what was not renamed
+        } else if (m_kopiert) {
+            (void)SchreibeSicher(bak, m_alt);
+        }
+    }
+
+private:
+    QString m_pfad;
+    std::filesystem::path m_verweis;
+    bool m_verknuepft = false;
+    QByteArray m_alt;
+    bool m_kopiert = false;
+};
+
+} // namespace
+
 SpeicherErgebnis Speichern(InitMini &d, Meldungen &meldungen, bool speichernUnter)
 {
     if (!d.Geaendert)
         return SpeicherErgebnis::NichtsGeaendert;
     d.Geaendert = false;
-    // The version this save replaces is kept as NAME.bak once the new one is in place, so a
-    // failed save leaves the folder as it was. Failing to keep it costs only the backup.
-    QFile vorher(d.Dateiname);
-    const QByteArray alt = vorher.open(QIODevice::ReadOnly) ? vorher.readAll() : QByteArray();
-    const bool sichern = vorher.isOpen() && vorher.error() == QFileDevice::NoError;
-    vorher.close();
+    Sicherung sicherung(d.Dateiname);
     if (SchreibeDatei(d.Dateiname, d)) {
-        if (sichern)
-            (void)SchreibeSicher(d.Dateiname + QStringLiteral(".bak"), alt);
+        sicherung.behalte();
         return SpeicherErgebnis::Gespeichert;
     }
     meldungen.zeige(SchreibFehlerText, Knoepfe::OK, Symbol::Kritisch, QStringLiteral("Fehler beim Sichern"));

@@ -10,7 +10,7 @@ bool IstBlank(QChar c)
 }
 
 // Reads 1 .. maxStellen ASCII digits at pos; returns the number of digits read (0: none).
-int LeseZiffern(const QString &text, qsizetype &pos, qsizetype ende, int maxStellen, int &wert)
+int LeseZiffern(QStringView text, qsizetype &pos, qsizetype ende, int maxStellen, int &wert)
 {
     int stellen = 0;
     wert = 0;
@@ -25,9 +25,33 @@ int LeseZiffern(const QString &text, qsizetype &pos, qsizetype ende, int maxStel
     return stellen;
 }
 
+// Days of the proleptic Gregorian calendar as QDate counts them, for years from 1 on.
+qint64 Tagnummer(int jahr, int monat, int tag)
+{
+    const int j = jahr - (monat <= 2);
+    const int era = j / 400;
+    const int jahrDerEra = j - era * 400;
+    const int tagDesJahres = (153 * (monat + (monat > 2 ? -3 : 9)) + 2) / 5 + tag - 1;
+    const int tagDerEra = jahrDerEra * 365 + jahrDerEra / 4 - jahrDerEra / 100 + tagDesJahres;
+    return qint64(era) * 146097 + tagDerEra + 1721120;
+}
+
+int Monatslaenge(int jahr, int monat)
+{
+    static constexpr int Tage[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool schaltjahr = (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0;
+    return monat == 2 && schaltjahr ? 29 : Tage[monat - 1];
+}
+
 } // namespace
 
-std::optional<QDate> LeseDatum(const QString &text)
+std::optional<QDate> LeseDatum(QStringView text)
+{
+    const auto tagnummer = LeseTagnummer(text);
+    return tagnummer ? std::optional<QDate>(QDate::fromJulianDay(*tagnummer)) : std::nullopt;
+}
+
+std::optional<qint64> LeseTagnummer(QStringView text)
 {
     qsizetype anfang = 0;
     qsizetype ende = text.size();
@@ -51,9 +75,9 @@ std::optional<QDate> LeseDatum(const QString &text)
         return std::nullopt;
     if (jahrStellen == 2)
         jahr += jahr < 30 ? 2000 : 1900;
-    if (jahr < 1 || !QDate::isValid(jahr, monat, tag))
+    if (jahr < 1 || monat < 1 || monat > 12 || tag < 1 || tag > Monatslaenge(jahr, monat))
         return std::nullopt;
-    return QDate(jahr, monat, tag);
+    return Tagnummer(jahr, monat, tag);
 }
 
 QDate LeseDatumOderFehler(const QString &text)

@@ -8,7 +8,10 @@
 // Dates as the German short form: read day.month.year with one- or two-digit day and month and
 // a two- or four-digit year (00-29 -> 20xx, 30-99 -> 19xx), blanks around allowed; written as
 // dd.mm.yyyy. Anything else, and impossible dates such as 31.02.2003, is not a date.
-std::optional<QDate> LeseDatum(const QString &text);
+std::optional<QDate> LeseDatum(QStringView text);
+inline std::optional<QDate> LeseDatum(const QString &text) { return LeseDatum(QStringView(text)); }
+// The same as a Julian day number (QDate::toJulianDay), for readers of many dates.
+std::optional<qint64> LeseTagnummer(QStringView text);
 
 // LeseDatum that throws Laufzeitfehler for a text that is no date.
 QDate LeseDatumOderFehler(const QString &text);

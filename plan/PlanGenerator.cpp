@@ -31,23 +31,6 @@ int16_t TageDazwischen(const QDate &von, const QDate &bis)
     return static_cast<int16_t>(tage);
 }
 
-// Sorts the ranges from index ab on and joins those that overlap or touch: only whether a day
-// lies in any of them matters, not which one comes first.
-template<typename Spanne>
-void VereinigeSpannen(std::vector<Spanne> &spannen, std::size_t ab)
-{
-    std::sort(spannen.begin() + std::ptrdiff_t(ab), spannen.end(),
-              [](const Spanne &a, const Spanne &b) { return a.von < b.von; });
-    std::size_t ziel = ab;
-    for (std::size_t i = ab; i < spannen.size(); ++i) {
-        if (ziel > ab && spannen[i].von <= spannen[ziel - 1].bis + 1)
-            spannen[ziel - 1].bis = std::max(spannen[ziel - 1].bis, spannen[i].bis);
-        else
-            spannen[ziel++] = spannen[i];
-    }
-    spannen.resize(ziel);
-}
-
 // Sets the flag for as long as a computation runs, so the selection rules keep their caches.
 class Lauf
 {
@@ -70,8 +53,9 @@ PlanGenerator::Ergebnis PlanGenerator::BtnErstellen_Click(const QString &startTe
                                                           const std::function<void(int)> &fortschritt)
 {
     m_minisBereit = false;
-    m_zustandGueltig = false;
+    m_familienBereit = false;
     m_planBegonnen = false;
+    m_leerenAb = m_leerenBis = 0;
     Lauf lauf(m_imLauf);
     try {
         AktDatum = LeseDatumOderFehler(startText);
@@ -100,6 +84,7 @@ PlanGenerator::Ergebnis PlanGenerator::BtnErstellen_Click(const QString &startTe
 
         d.AnzahlPlanEintraege = 0;
         m_planBegonnen = true;
+        m_schnell = Schnell::Ungeprueft;
         m_leerePlaetze.clear();
         m_verfuegbarkeit.reset();
         m_gruendeBekannt = GruendeAufzeichnen;
@@ -118,10 +103,13 @@ PlanGenerator::Ergebnis PlanGenerator::BtnErstellen_Click(const QString &startTe
             if (fortschritt)
                 fortschritt(static_cast<int>(100 * erledigt / basis));
         }
+        beendeSchnell();
         d.Plan.resize(std::size_t(d.AnzahlPlanEintraege));
         d.Geaendert = true;
         return Ergebnis::Fertig;
     } catch (const Laufzeitfehler &) {
+        beendeSchnell();
+        leereRest();
         if (m_planBegonnen)
             d.Plan.resize(std::size_t(d.AnzahlPlanEintraege));
         ZeigeFehler(meldungen);
@@ -130,18 +118,31 @@ PlanGenerator::Ergebnis PlanGenerator::BtnErstellen_Click(const QString &startTe
 }
 
 // The entry at index AnzahlPlanEintraege - 1. Entries of the previous plan are reused rather
-// than destroyed and built again, which is most of the cost of a plan for a small roster.
+// than destroyed and built again, which is most of the cost of a plan for a small roster; the
+// names they still hold are overwritten place by place, and leereRest clears what is left.
 PlanEintrag &PlanGenerator::neuerEintrag()
 {
     const std::size_t index = std::size_t(d.AnzahlPlanEintraege - 1);
-    if (index >= d.Plan.size())
+    m_leerenAb = 0;
+    if (index >= d.Plan.size()) {
+        m_leerenBis = 0;
         return d.Plan.emplace_back();
-    PlanEintrag &e = d.Plan[index];
-    for (int j = 0, alt = std::clamp<int>(e.MiniAnz, 0, MaxPlaetze); j < alt; ++j) {
-        e.Name[std::size_t(j)].clear();
-        e.Vorname[std::size_t(j)].clear();
     }
+    PlanEintrag &e = d.Plan[index];
+    m_leerenBis = std::clamp<int>(e.MiniAnz, 0, MaxPlaetze);
     return e;
+}
+
+void PlanGenerator::leereRest()
+{
+    if (m_leerenAb < m_leerenBis && d.AnzahlPlanEintraege >= 1) {
+        PlanEintrag &e = d.Plan[std::size_t(d.AnzahlPlanEintraege - 1)];
+        for (int j = m_leerenAb; j < m_leerenBis; ++j) {
+            e.Name[std::size_t(j)].clear();
+            e.Vorname[std::size_t(j)].clear();
+        }
+    }
+    m_leerenAb = m_leerenBis = 0;
 }
 
 void PlanGenerator::planeTag()
@@ -172,13 +173,15 @@ void PlanGenerator::planeTag()
                 zeichneLeerAuf(p - 1, imDienst, p - 1);
                 break;
             }
-            BucheEinsatz();
+            buche();
             imDienst[p - 1] = Wahl;
             const Mini &mini = d.Minis[std::size_t(Wahl)];
             eintrag.Name[std::size_t(p - 1)] = mini.Name;
             eintrag.Vorname[std::size_t(p - 1)] = mini.Vorname;
+            m_leerenAb = p;
         }
-        ZaehleSperreHerunter();
+        leereRest();
+        schliesseDienst();
     }
 }
 
@@ -275,67 +278,25 @@ void PlanGenerator::cacheFuerAufruf()
 {
     if (!m_imLauf) {
         m_minisBereit = false;
-        m_zustandGueltig = false;
+        m_familienBereit = false;
     }
 }
 
 void PlanGenerator::bereiteMinisVor()
 {
+    m_abwesenheiten.lese(d);
+    m_minisBereit = true;
+}
+
+void PlanGenerator::bereiteFamilienVor()
+{
     const int n = std::max<int>(d.AnzahlMinis, 0);
-    m_anzahl = n;
-    m_wochentage.assign(std::size_t(n), 0);
-    m_nichtEinteilen.assign(std::size_t(n), 0);
-    m_spanneAb.assign(std::size_t(n) + 1, 0);
-    m_spannen.clear();
-    m_termineEnde.assign(std::size_t(n), TermineEnde::Gut);
     m_familieNach.clear();
     m_familien.clear();
     m_familienSchluessel.clear();
     m_familieVon.assign(std::size_t(n), -1);
-    m_eintraegeFehlen = false;
-
-    for (int i = 0; i < n; ++i) {
-        m_spanneAb[std::size_t(i)] = uint32_t(m_spannen.size());
-        if (std::size_t(i) >= d.Minis.size()) {
-            m_termineEnde[std::size_t(i)] = TermineEnde::KeinEintrag;
-            m_eintraegeFehlen = true;
-            continue;
-        }
+    for (int i = 0; i < n && std::size_t(i) < d.Minis.size(); ++i) {
         const Mini &mini = d.Minis[std::size_t(i)];
-        uint8_t maske = 0;
-        for (int tag = 1; tag <= 7; ++tag)
-            maske |= mini.Ausgenommen[std::size_t(tag)] ? uint8_t(1u << tag) : 0;
-        m_wochentage[std::size_t(i)] = maske;
-        m_nichtEinteilen[std::size_t(i)] = mini.NichtEinteilen;
-
-        for (int k = 0; k < mini.AnzahlTermine; ++k) {
-            if (k >= MaxTermine) {
-                m_termineEnde[std::size_t(i)] = TermineEnde::Fehler;
-                break;
-            }
-            const QString &text = mini.Termine[std::size_t(k)];
-            if (text.isEmpty())
-                continue;
-            const qsizetype strich = text.indexOf(u'-');
-            std::optional<QDate> von;
-            std::optional<QDate> bis;
-            if (strich >= 0) {
-                von = LeseDatum(text.left(strich));
-                bis = LeseDatum(text.mid(strich + 1));
-            } else {
-                von = bis = LeseDatum(text);
-            }
-            if (!von || !bis) {
-                // Later entries are never reached: an earlier one excludes the day or this one fails.
-                m_termineEnde[std::size_t(i)] = TermineEnde::Fehler;
-                break;
-            }
-            if (*von <= *bis)
-                m_spannen.push_back({int32_t(von->toJulianDay()), int32_t(bis->toJulianDay())});
-        }
-
-        VereinigeSpannen(m_spannen, m_spanneAb[std::size_t(i)]);
-
         const std::pair<QString, QString> schluessel(mini.Name, mini.Strasse);
         auto it = m_familieNach.constFind(schluessel);
         if (it == m_familieNach.cend()) {
@@ -346,47 +307,51 @@ void PlanGenerator::bereiteMinisVor()
         m_familien[std::size_t(*it)].push_back(int16_t(i));
         m_familieVon[std::size_t(i)] = *it;
     }
-    m_spanneAb[std::size_t(n)] = uint32_t(m_spannen.size());
-    m_zeiger.assign(m_spanneAb.begin(), m_spanneAb.end() - 1);
-    m_zeigerTag = LLONG_MIN;
-    m_zustand.assign(std::size_t(n), Zustand::Frei);
-    m_zustandGueltig = false;
-    m_minisBereit = true;
+    m_familienBereit = true;
 }
 
-void PlanGenerator::berechneTagesZustand()
+// The rotation needs every index the search can reach to exist; otherwise the plain rules find
+// the index failure where it lies.
+bool PlanGenerator::schnellBereit()
 {
-    if (!m_minisBereit)
-        bereiteMinisVor();
-    const qint64 tag = AktDatum.toJulianDay();
-    // The days of a computation only grow, so each server's cursor into its sorted ranges only
-    // moves forward. Calls from outside a computation rebuild everything anyway; this guards
-    // against AktDatum being set back while a computation keeps its caches.
-    if (tag < m_zeigerTag)
-        std::copy(m_spanneAb.begin(), m_spanneAb.end() - 1, m_zeiger.begin());
-    m_zeigerTag = tag;
-    const uint8_t wochentagBit = uint8_t(1u << WochentagVon(AktDatum));
-    for (int i = 0; i < m_anzahl; ++i) {
-        const std::size_t s = std::size_t(i);
-        const uint32_t ende = m_spanneAb[s + 1];
-        uint32_t &zeiger = m_zeiger[s];
-        while (zeiger < ende && m_spannen[zeiger].bis < tag)
-            ++zeiger;
-        const bool inSpanne = zeiger < ende && m_spannen[zeiger].von <= tag;
-
-        Zustand z = Zustand::Frei;
-        if (m_termineEnde[s] == TermineEnde::KeinEintrag)
-            z = Zustand::Fehler;
-        else if ((m_wochentage[s] & wochentagBit) || inSpanne)
-            z = Zustand::Gesperrt;
-        else if (m_termineEnde[s] == TermineEnde::Fehler)
-            z = Zustand::Fehler;
-        else if (m_nichtEinteilen[s])
-            z = Zustand::Gesperrt;
-        m_zustand[s] = z;
+    if (m_schnell == Schnell::Ungeprueft) {
+        if (!m_minisBereit)
+            bereiteMinisVor();
+        const std::size_t n = std::size_t(std::max<int>(d.AnzahlMinis, 0));
+        if (m_abwesenheiten.eintraegeFehlen || d.Sperre.size() < n || d.Einsaetze.size() < n) {
+            m_schnell = Schnell::Aus;
+            return false;
+        }
+        m_rotation.beginne(m_abwesenheiten, d.Einsaetze.data(), d.Sperre.data(), int32_t(AktDatum.toJulianDay()),
+                           int32_t(EndDatum.toJulianDay()));
+        m_schnell = Schnell::An;
+        m_schnellTag = LLONG_MIN;
     }
-    m_zustandTag = tag;
-    m_zustandGueltig = true;
+    if (m_schnell != Schnell::An)
+        return false;
+    const qint64 tag = AktDatum.toJulianDay();
+    if (tag != m_schnellTag) {
+        if (!m_rotation.setzeTag(int32_t(tag), WochentagVon(AktDatum))) {
+            beendeSchnell();   // this day some server fails the test: the plain rules find where
+            return false;
+        }
+        m_schnellTag = tag;
+    }
+    return true;
+}
+
+void PlanGenerator::beendeSchnell()
+{
+    if (m_schnell == Schnell::An) {
+        for (int i = 0; i < d.AnzahlMinis; ++i)
+            d.Sperre[std::size_t(i)] = m_rotation.sperre(i, d.Sperre[std::size_t(i)]);
+    }
+    if (m_memVon >= 0) {
+        MemName = d.Minis[std::size_t(m_memVon)].Name;
+        MemStrasse = d.Minis[std::size_t(m_memVon)].Strasse;
+        m_memVon = -1;
+    }
+    m_schnell = Schnell::Aus;
 }
 
 int16_t PlanGenerator::einsaetze(int i) const
@@ -418,21 +383,29 @@ bool PlanGenerator::Bedingungen(int16_t wahl)
     return pruefe(wahl);
 }
 
+// The checks in their order: weekday, excluded dates (failing at an unreadable entry the loop
+// reaches), Sperre, "nicht einteilen".
 bool PlanGenerator::pruefe(int16_t wahl)
 {
     if (wahl < 0 || wahl >= d.AnzahlMinis)
         throw Laufzeitfehler("Index");
-    if (!m_minisBereit || !m_zustandGueltig || m_zustandTag != AktDatum.toJulianDay())
-        berechneTagesZustand();
-    switch (m_zustand[std::size_t(wahl)]) {
-    case Zustand::Fehler:
-        throw Laufzeitfehler("Kein Datum");
-    case Zustand::Gesperrt:
+    if (m_schnell == Schnell::An)
+        return m_rotation.frei(wahl);
+    if (!m_minisBereit)
+        bereiteMinisVor();
+    const std::size_t i = std::size_t(wahl);
+    const Abwesenheiten::Ende ende = m_abwesenheiten.ende[i];
+    if (ende == Abwesenheiten::Ende::KeinEintrag)
+        throw Laufzeitfehler("Index");
+    if (m_abwesenheiten.wochentage[i] & (1u << WochentagVon(AktDatum)))
         return false;
-    case Zustand::Frei:
-        break;
-    }
-    return sperre(wahl) <= 0;
+    if (m_abwesenheiten.inSpanne(wahl, int32_t(AktDatum.toJulianDay())))
+        return false;
+    if (ende == Abwesenheiten::Ende::Fehler)
+        throw Laufzeitfehler("Kein Datum");
+    if (sperre(wahl) > 0)
+        return false;
+    return !m_abwesenheiten.nichtEinteilen[i];
 }
 
 void PlanGenerator::ErmittleMinimum()
@@ -465,11 +438,12 @@ void PlanGenerator::WaehleMini(int p)
 
 void PlanGenerator::waehleMini(int p)
 {
+    const bool schnell = m_imLauf && schnellBereit();
     const bool geschwister = d.Geschwister && p > 1 && waehleGeschwister();
     if (!geschwister)
         Wahl = zufallsIndex(d.AnzahlMinis);
-    if (ohnePruefungen()) {
-        sucheSchnell();
+    if (schnell) {
+        waehleSchnell();
         return;
     }
     ermittleMinimum();
@@ -488,72 +462,19 @@ void PlanGenerator::waehleMini(int p)
     }
 }
 
-// Whether every index the search can reach is valid, so the search may skip the index checks.
-bool PlanGenerator::ohnePruefungen()
+// ErmittleMinimum and the ring scan in one search, leaving the selection state as they leave
+// it: every server examined, the ring counter one step before the start.
+void PlanGenerator::waehleSchnell()
 {
-    const int n = d.AnzahlMinis;
-    if (n <= 0 || Wahl < 0 || Wahl >= n || d.Sperre.size() < std::size_t(n) || d.Einsaetze.size() < std::size_t(n))
-        return false;
-    if (!m_minisBereit || !m_zustandGueltig || m_zustandTag != AktDatum.toJulianDay())
-        berechneTagesZustand();
-    return true;
-}
-
-// ErmittleMinimum and the ring scan on today's states, with the same steps, results and
-// point of failure, but without a call, an index check or a division per server.
-void PlanGenerator::sucheSchnell()
-{
-    const int n = d.AnzahlMinis;
-    const Zustand *zustand = m_zustand.data();
-    const int16_t *sperre = d.Sperre.data();
-    const int16_t *einsaetze = d.Einsaetze.data();
-
-    int wahl = Wahl;
-    int zaehler = 0;
-    int ring = 0;
+    const int n = std::max<int>(d.AnzahlMinis, 0);
+    const int start = Wahl;
     int16_t minimum = 0;
-    gefunden = false;
-    // Leaves the selection state as the plain search would have it at its failing check.
-    auto scheitere = [&](bool imRing) {
-        Wahl = int16_t(wahl);
-        Zaehler = int16_t(zaehler);
-        Minimum = minimum;
-        if (imRing)
-            RingZaehler = int16_t(ring);
-        throw Laufzeitfehler("Kein Datum");
-    };
-
-    while (zaehler < n) {
-        ++zaehler;
-        const Zustand z = zustand[wahl];
-        if (z == Zustand::Fehler)
-            scheitere(false);
-        if (z == Zustand::Frei && sperre[wahl] <= 0) {
-            minimum = einsaetze[wahl];
-            gefunden = true;
-            break;
-        }
-        wahl = wahl + 1 == n ? 0 : wahl + 1;
-    }
-
-    ring = wahl;
-    while (zaehler < n) {
-        ++zaehler;
-        ring = ring + 1 == n ? 0 : ring + 1;
-        const Zustand z = zustand[ring];
-        if (z == Zustand::Frei) {
-            if (sperre[ring] <= 0 && einsaetze[ring] < minimum) {
-                wahl = ring;
-                minimum = einsaetze[ring];
-            }
-        } else if (z == Zustand::Fehler) {
-            scheitere(true);
-        }
-    }
-    Wahl = int16_t(wahl);
-    Zaehler = int16_t(zaehler);
-    RingZaehler = int16_t(ring);
+    const int wahl = n > 0 ? m_rotation.suche(start, minimum) : -1;
+    Zaehler = int16_t(n);
+    gefunden = wahl >= 0;
     Minimum = minimum;
+    Wahl = int16_t(gefunden ? wahl : start);
+    RingZaehler = int16_t(gefunden ? (start + n - 1) % n : start);
 }
 
 // Starts the search at a random sibling (same Name and Strasse as the server assigned last) if
@@ -562,17 +483,24 @@ bool PlanGenerator::waehleGeschwister()
 {
     if (!m_minisBereit)
         bereiteMinisVor();
-    if (m_eintraegeFehlen)
+    if (m_abwesenheiten.eintraegeFehlen)
         throw Laufzeitfehler("Index");   // collecting reads the name of every server
-    // MemName and MemStrasse normally are those of Wahl, whose family is known; look them up only
-    // when they were set otherwise.
-    int familienIndex = Wahl >= 0 && Wahl < m_anzahl ? m_familieVon[std::size_t(Wahl)] : -1;
-    if (familienIndex < 0 || m_familienSchluessel[std::size_t(familienIndex)].first != MemName
-        || m_familienSchluessel[std::size_t(familienIndex)].second != MemStrasse) {
-        const auto it = m_familieNach.constFind(std::pair<QString, QString>(MemName, MemStrasse));
-        if (it == m_familieNach.cend())
-            return false;
-        familienIndex = *it;
+    if (!m_familienBereit)
+        bereiteFamilienVor();
+    int familienIndex = -1;
+    if (m_memVon >= 0) {
+        familienIndex = m_familieVon[std::size_t(m_memVon)];
+    } else {
+        // MemName and MemStrasse normally are those of Wahl, whose family is known; look them up
+        // only when they were set otherwise.
+        familienIndex = Wahl >= 0 && Wahl < d.AnzahlMinis ? m_familieVon[std::size_t(Wahl)] : -1;
+        if (familienIndex < 0 || m_familienSchluessel[std::size_t(familienIndex)].first != MemName
+            || m_familienSchluessel[std::size_t(familienIndex)].second != MemStrasse) {
+            const auto it = m_familieNach.constFind(std::pair<QString, QString>(MemName, MemStrasse));
+            if (it == m_familieNach.cend())
+                return false;
+            familienIndex = *it;
+        }
     }
     const std::vector<int16_t> &familie = m_familien[std::size_t(familienIndex)];
     int16_t kandidaten[MaxGeschwister];
@@ -599,24 +527,40 @@ bool PlanGenerator::waehleGeschwister()
 
 void PlanGenerator::BucheEinsatz()
 {
+    buche();
+}
+
+void PlanGenerator::buche()
+{
     const int16_t neu = Int16Summe(einsaetze(Wahl), 1);
     d.Einsaetze[std::size_t(Wahl)] = neu;
     if (std::size_t(Wahl) >= d.Minis.size())
         throw Laufzeitfehler("Index");
-    MemName = d.Minis[std::size_t(Wahl)].Name;
-    MemStrasse = d.Minis[std::size_t(Wahl)].Strasse;
+    if (m_schnell == Schnell::An) {
+        m_memVon = Wahl;   // copying the two texts for every place costs more than the search
+    } else {
+        m_memVon = -1;
+        MemName = d.Minis[std::size_t(Wahl)].Name;
+        MemStrasse = d.Minis[std::size_t(Wahl)].Strasse;
+    }
     // A negative interval from a hand-made file would otherwise let a server fill two places
     // of one service.
-    sperre(Wahl) = Int16Summe(std::max<int>(d.Intervall, 0), 1);
+    const int16_t gesperrt = Int16Summe(std::max<int>(d.Intervall, 0), 1);
+    if (m_schnell == Schnell::An)
+        m_rotation.buche(Wahl, gesperrt);
+    else
+        sperre(Wahl) = gesperrt;
 }
 
 void PlanGenerator::ZaehleSperreHerunter()
 {
-    if (d.Sperre.size() >= std::size_t(std::max<int>(d.AnzahlMinis, 0))) {
-        for (auto s = d.Sperre.begin(), ende = s + std::max<int>(d.AnzahlMinis, 0); s != ende; ++s) {
-            if (*s > 0)
-                --*s;
-        }
+    schliesseDienst();
+}
+
+void PlanGenerator::schliesseDienst()
+{
+    if (m_schnell == Schnell::An) {
+        m_rotation.schliesseDienst();
         return;
     }
     for (int i = 0; i < d.AnzahlMinis; ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plan/Rotation.h"
 #include "plan/Verfuegbarkeit.h"
 
 #include <QDate>
@@ -65,21 +66,13 @@ public:
     void VergissGruende();
 
 private:
-    enum class Zustand : uint8_t { Frei, Gesperrt, Fehler };
-    // How a server's excluded dates end: nothing unreadable, an unreadable entry after the
-    // readable ones, or no record at all for the index.
-    enum class TermineEnde : uint8_t { Gut, Fehler, KeinEintrag };
-    struct Spanne {
-        int32_t von;
-        int32_t bis;
-    };
-
     bool pruefe(int16_t wahl);
     void ermittleMinimum();
     void waehleMini(int p);
+    void waehleSchnell();
     bool waehleGeschwister();
-    bool ohnePruefungen();
-    void sucheSchnell();
+    void buche();
+    void schliesseDienst();
     int16_t zufallsIndex(int n);
     int16_t einsaetze(int i) const;
     int16_t &sperre(int i);
@@ -87,40 +80,42 @@ private:
     void planeTag();
     void zeichneLeerAuf(int platz, const int16_t *imDienst, int anzahlImDienst);
     PlanEintrag &neuerEintrag();
+    void leereRest();
     void leseTagesdienste();
     int sucheAusnahme() const;
 
     void cacheFuerAufruf();
     void bereiteMinisVor();
+    void bereiteFamilienVor();
     void bereiteAusnahmenVor();
-    void berechneTagesZustand();
+    bool schnellBereit();
+    void beendeSchnell();
 
     InitMini &d;
     Zufall &m_zufall;
 
-    // Eligibility without re-reading texts: everything that does not change while a plan is
-    // computed is read once; the state of every server for AktDatum is worked out once per day.
-    // Sperre is always read live.
+    // What does not change while a plan is computed is read once; calls from outside a
+    // computation read it afresh.
     bool m_imLauf = false;
     bool m_planBegonnen = false;
     bool m_minisBereit = false;
-    int m_anzahl = 0;
-    std::vector<uint8_t> m_wochentage;        // bit d: Ausgenommen(d)
-    std::vector<uint8_t> m_nichtEinteilen;
-    std::vector<uint32_t> m_spanneAb;         // m_spannen[m_spanneAb[i] .. m_spanneAb[i+1])
-    std::vector<Spanne> m_spannen;            // readable ranges before the first unreadable entry, joined
-    std::vector<uint32_t> m_zeiger;           // per server: first range not ending before m_zeigerTag
-    qint64 m_zeigerTag = 0;
-    std::vector<TermineEnde> m_termineEnde;
-    bool m_eintraegeFehlen = false;
+    bool m_familienBereit = false;
+    Abwesenheiten m_abwesenheiten;
     QHash<std::pair<QString, QString>, int> m_familieNach;   // (Name, Strasse) -> m_familien index
     std::vector<std::vector<int16_t>> m_familien;            // members in index order
     std::vector<std::pair<QString, QString>> m_familienSchluessel;
     std::vector<int> m_familieVon;                           // per server
 
-    bool m_zustandGueltig = false;
-    qint64 m_zustandTag = 0;
-    std::vector<Zustand> m_zustand;
+    // During a computation on counters as long as the roster, the choice runs on m_rotation and
+    // Sperre lives there until the computation ends or a day needs the plain test.
+    enum class Schnell : uint8_t { Aus, Ungeprueft, An };
+    Schnell m_schnell = Schnell::Aus;
+    qint64 m_schnellTag = 0;
+    Rotation m_rotation;
+    int m_memVon = -1;   // the server MemName and MemStrasse stand for, not yet copied; -1: they are set
+
+    int m_leerenAb = 0;    // places of the newest entry still holding names of the previous plan
+    int m_leerenBis = 0;
 
     bool m_gruendeBekannt = false;
     std::vector<LeererPlatz> m_leerePlaetze;

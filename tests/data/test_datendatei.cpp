@@ -123,6 +123,27 @@ TEST(DatenDatei, LadenUndSpeichernGibtDieselbenBytes)
     }
 }
 
+TEST(DatenDatei, WiederholteTexteKommenUnverwechseltZurueck)
+{
+    // Texts that repeat, sometimes only nearly (one letter, the length), between texts of their own.
+    InitMini d;
+    d.AnzahlMinis = 3000;
+    d.Minis.resize(3001);
+    for (int i = 0; i < d.AnzahlMinis; ++i) {
+        Mini &m = d.Minis[std::size_t(i)];
+        m.Name = QStringLiteral("Müller%1").arg(i % 97);
+        m.Vorname = QStringLiteral("V%1").arg(i);
+        m.Ort = i % 3 ? QStringLiteral("Großdorf") : QStringLiteral("Großdorg");
+        m.Strasse = QString(i % 70, u'ß');
+        m.AnzahlTermine = 3;
+        m.Termine = {QStringLiteral("%1.12.2027").arg(i % 28 + 1), QStringLiteral("24.12.2027"), m.Name};
+    }
+    const QByteArray bytes = Bytes(d);
+    InitMini gelesen;
+    ASSERT_TRUE(LeseDaten(bytes, gelesen));
+    EXPECT_EQ(Bytes(gelesen), bytes);
+}
+
 TEST(DatenDatei, LadenSetztDieZaehlerZurueckUndLaesstDenRestStehen)
 {
     InitMini d;
@@ -298,6 +319,18 @@ TEST_F(Sichern, DieErsetzteFassungBleibtAlsBakUndIhrFehlenStoertNicht)
     EXPECT_FALSE(QFile::exists(pfad("frisch.prd.bak")));
     EXPECT_TRUE(QFileInfo(pfad("neu.prd.bak")).isDir());
     EXPECT_EQ(Inhalt(pfad("neu.prd")), Inhalt(pfad("plan.prd")));
+
+    // Through a link the file it points to is replaced, and the backup holds the old bytes.
+    ASSERT_TRUE(QFile::link(pfad("plan.prd"), pfad("verweis.prd")));
+    const QByteArray vorher = Inhalt(pfad("plan.prd"));
+    m_daten.Dateiname = pfad("verweis.prd");
+    m_daten.Intervall = 6;
+    m_daten.Geaendert = true;
+    ASSERT_EQ(Speichern(m_daten, m_meldungen, false), SpeicherErgebnis::Gespeichert);
+    EXPECT_TRUE(QFileInfo(pfad("verweis.prd")).isSymLink());
+    EXPECT_EQ(Inhalt(pfad("verweis.prd.bak")), vorher);
+    EXPECT_EQ(Inhalt(pfad("plan.prd")), Bytes(m_daten));
+    EXPECT_EQ(QDir(m_ordner.path()).entryList(QDir::Files | QDir::System).filter(".bak.").size(), 0);
 }
 
 TEST_F(Sichern, NachDemFehlschlagBleibtDerNameNurUnterNeuemNamenNicht)

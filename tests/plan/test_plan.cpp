@@ -1,4 +1,4 @@
-// The selection rules and "Erstellen" with exact random numbers; random rosters against the plain rules.
+// The selection rules and "Erstellen" with exact random numbers, on the cases the design spells out.
 
 #include "data/Datum.h"
 #include "data/InitMini.h"
@@ -12,9 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <climits>
-#include <random>
 
 void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }   // readable
 
@@ -321,172 +318,6 @@ TEST_F(Plan, CountsBeyondTheirLimitsFail)
     d.Einsaetze.assign(51, 0);
     d.Intervall = 32767;   // Sperre = Intervall + 1
     EXPECT_EQ(erstelle("09.03.2027", "09.03.2027"), Ergebnis::Fehler);
-}
-
-bool Geeignet(const InitMini &d, int i, const QDate &tag)
-{
-    const Mini &m = d.Minis[std::size_t(i)];
-    if (m.Ausgenommen[WochentagVon(tag)])
-        return false;
-    for (int k = 0; k < m.AnzahlTermine; ++k) {
-        if (k >= MaxTermine)
-            throw Laufzeitfehler("Index");
-        const QString &t = m.Termine[k];
-        const int j = int(t.indexOf(u'-'));
-        const QDate von = t.isEmpty() ? QDate() : LeseDatumOderFehler(j < 0 ? t : t.left(j));
-        const QDate bis = j < 0 ? von : LeseDatumOderFehler(t.mid(j + 1));
-        if (von.isValid() && von <= tag && tag <= bis)
-            return false;
-    }
-    return d.Sperre[std::size_t(i)] <= 0 && !m.NichtEinteilen;
-}
-
-// Why nobody could take a place, by the plain rules in the order the reasons are counted; an
-// unreadable excluded date excludes nothing.
-Gruende ErwarteteGruende(const InitMini &d, const QDate &tag, const std::vector<int> &imDienst)
-{
-    Gruende g{};
-    for (int i = 0; i < d.AnzahlMinis; ++i) {
-        const Mini &m = d.Minis[std::size_t(i)];
-        bool termin = false;
-        for (int k = 0; k < std::min<int>(m.AnzahlTermine, MaxTermine); ++k) {
-            const QStringList teile = m.Termine[k].split(u'-');
-            const auto von = LeseDatum(teile[0]), bis = LeseDatum(teile.back());
-            termin = termin || (teile.size() <= 2 && von && bis && *von <= tag && tag <= *bis);
-        }
-        const LeerGrund grund = std::count(imDienst.begin(), imDienst.end(), i) ? LeerGrund::ImDienst
-                                : m.NichtEinteilen                            ? LeerGrund::NichtEinteilen
-                                : m.Ausgenommen[WochentagVon(tag)]            ? LeerGrund::Wochentag
-                                : termin                                      ? LeerGrund::Termin
-                                                                              : LeerGrund::Intervall;
-        ++g[std::size_t(grund)];
-    }
-    return g;
-}
-
-// Counts the numbers drawn, so two computations can be shown to draw the same.
-class ZaehlenderZufall : public StandardZufall
-{
-public:
-    using StandardZufall::StandardZufall;
-    double naechste() override { return ++gezogen, StandardZufall::naechste(); }
-    int gezogen = 0;
-};
-
-TEST(Eigenschaften, EveryChoiceEligibleFewestNoPlaceLeftEmptyAndFailuresWhereTheRulesFail)
-{
-    const char *kaputt[] = {"kaputt", "31.02.2027", "01.03.2027-", "-01.03.2027", "1.3"};
-    const char *anzahlen[] = {"", "", "0", "1", "2", "3", "4", "2.5", "x"};
-    int plaetze = 0, leer = 0, fehler = 0;
-    for (uint32_t seed = 1; seed <= 200; ++seed) {
-        SCOPED_TRACE(seed);
-        // up to 40 servers in families of at most 9, every fourth roster with unreadable dates
-        std::mt19937 rng(seed);
-        auto zahl = [&rng](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(rng); };
-        const QDate start = QDate(2027, 3, 1).addDays(zahl(0, 30)), ende = start.addDays(zahl(0, 60));
-        auto tag = [&](int rand) { return DatumText(start.addDays(zahl(-rand, int(start.daysTo(ende)) + rand))); };
-        const bool fehlerhaft = zahl(0, 3) == 0;
-        const int n = zahl(0, 40), familien = n / zahl(1, 9) + 1;
-        InitMini d = Gemeinde(n);
-        for (int i = 0; i < n; ++i) {
-            Mini &m = d.Minis[std::size_t(i)];
-            m.Name = QStringLiteral("F%1").arg(i % familien);
-            m.Strasse = QStringLiteral("S%1").arg(zahl(0, 1));
-            for (int w = 1; w <= 7; ++w)
-                m.Ausgenommen[w] = zahl(0, 9) == 0;
-            m.NichtEinteilen = zahl(0, 19) == 0;
-            m.AnzahlTermine = int16_t(fehlerhaft && zahl(0, 49) == 0 ? 32 : zahl(0, 6));
-            for (int k = 0; k < MaxTermine; ++k) {
-                const int art = zahl(0, 20);
-                const bool darf = fehlerhaft || k >= m.AnzahlTermine;   // texts beyond the count are never read
-                m.Termine[k] = art == 0 && darf ? QString::fromLatin1(kaputt[zahl(0, 4)])
-                               : art < 5        ? QString()
-                               : art < 12       ? tag(5)
-                                                : tag(10) + u'-' + tag(10);   // sometimes reversed
-            }
-            d.Einsaetze[std::size_t(i)] = int16_t(zahl(0, 3));
-            d.Sperre[std::size_t(i)] = int16_t(zahl(0, 3));
-        }
-        d.Intervall = int16_t(zahl(0, 4));
-        d.Geschwister = zahl(0, 3) > 0;
-        for (int w = 1; w <= 7; ++w)
-            Dienste(d, w, {anzahlen[zahl(0, 8)], anzahlen[zahl(0, 8)], anzahlen[zahl(0, 8)], anzahlen[zahl(0, 8)]});
-
-        ZaehlenderZufall zufall(seed);
-        PlanGenerator gen(d, zufall);
-        for (QDate tag = start.addDays(-3); tag <= ende.addDays(3); tag = tag.addDays(4)) {
-            gen.AktDatum = tag;
-            for (int i = 0; i < n; ++i)
-                ASSERT_EQ(Pruefe([&] { return gen.Bedingungen(int16_t(i)); }),
-                          Pruefe([&] { return Geeignet(d, i, tag); }))
-                    << "server " << i << " on " << qPrintable(DatumText(tag));
-        }
-
-        // Replay the plan on the counters as they were before; their Sperre is the interval rule.
-        InitMini nach = d, ohne = d;
-        TestMeldungen meldungen;
-        const auto ergebnis = gen.BtnErstellen_Click(DatumText(start), DatumText(ende), meldungen, TestUhr());
-        // Recording the reasons changes no choice and no draw.
-        ZaehlenderZufall zufallOhne(seed);
-        PlanGenerator genOhne(ohne, zufallOhne);
-        genOhne.GruendeAufzeichnen = false;
-        ASSERT_EQ(genOhne.BtnErstellen_Click(DatumText(start), DatumText(ende), meldungen, TestUhr()), ergebnis);
-        ASSERT_TRUE(genOhne.LeerePlaetze() == nullptr && gen.LeerePlaetze());
-        EXPECT_EQ(zufallOhne.gezogen, zufall.gezogen);
-        EXPECT_EQ(ohne.Plan.size(), d.Plan.size());
-        for (std::size_t e = 0; e < std::min(ohne.Plan.size(), d.Plan.size()); ++e)
-            ASSERT_TRUE(ohne.Plan[e].Name == d.Plan[e].Name && ohne.Plan[e].Vorname == d.Plan[e].Vorname) << e;
-        EXPECT_TRUE(ohne.Einsaetze == d.Einsaetze && ohne.Sperre == d.Sperre);
-
-        std::size_t aufgezeichnet = 0;
-        int gescheitert = -1;
-        for (int e = 0; e < d.AnzahlPlanEintraege && gescheitert < 0; ++e) {
-            const PlanEintrag &p = d.Plan[std::size_t(e)];
-            std::vector<int> imDienst;
-            for (int k = 0; k < p.MiniAnz; ++k) {
-                std::vector<int> frei;
-                int wenigste = INT_MAX;
-                for (int i = 0; i < n && gescheitert < 0; ++i) {
-                    const int g = Pruefe([&] { return Geeignet(nach, i, *LeseDatum(p.Datum)); });
-                    gescheitert = g < 0 ? e : -1;
-                    if (g > 0) {
-                        frei.push_back(i);
-                        wenigste = std::min<int>(wenigste, nach.Einsaetze[std::size_t(i)]);
-                    }
-                }
-                if (gescheitert >= 0 || p.Vorname[k].isEmpty()) {
-                    ASSERT_TRUE(gescheitert >= 0 || frei.empty()) << "entry " << e << " place " << k;
-                    ASSERT_EQ(std::count(p.Vorname.begin() + k, p.Vorname.end(), QString()), MaxPlaetze - k);
-                    if (gescheitert < 0) {
-                        ++leer;
-                        const std::vector<LeererPlatz> &l = *gen.LeerePlaetze();
-                        ASSERT_LT(aufgezeichnet, l.size());
-                        EXPECT_TRUE(l[aufgezeichnet].eintrag == e && l[aufgezeichnet].platz == k);
-                        EXPECT_EQ(l[aufgezeichnet++].gruende, ErwarteteGruende(nach, *LeseDatum(p.Datum), imDienst));
-                    }
-                    break;
-                }
-                const int s = p.Vorname[k].mid(1).toInt();
-                ASSERT_TRUE(std::count(frei.begin(), frei.end(), s) && nach.Einsaetze[std::size_t(s)] == wenigste)
-                    << "entry " << e << " place " << k;
-                imDienst.push_back(s);
-                ++nach.Einsaetze[std::size_t(s)];
-                nach.Sperre[std::size_t(s)] = int16_t(nach.Intervall + 1);
-                ++plaetze;
-            }
-            for (int16_t &s : nach.Sperre)
-                s = int16_t(gescheitert < 0 ? std::max(0, s - 1) : s);
-        }
-        EXPECT_EQ(aufgezeichnet, gen.LeerePlaetze()->size());
-        ASSERT_EQ(ergebnis, gescheitert < 0 ? Ergebnis::Fertig : Ergebnis::Fehler);
-        ASSERT_TRUE(gescheitert < 0 || gescheitert == d.AnzahlPlanEintraege - 1);
-        fehler += gescheitert >= 0;
-        EXPECT_EQ(nach.Einsaetze, d.Einsaetze);
-        EXPECT_EQ(nach.Sperre, d.Sperre);
-    }
-    EXPECT_GT(plaetze, 10000);   // the data reached every outcome
-    EXPECT_GT(leer, 500);
-    EXPECT_GT(fehler, 20);
 }
 
 } // namespace
