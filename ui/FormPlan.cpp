@@ -213,13 +213,12 @@ FormPlan::FormPlan(InitMini &daten, Meldungen &meldungen, std::function<void()> 
 
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
-    layout->addWidget(m_liste, 0, 0, 1, 3);
-    layout->addLayout(knoepfe, 0, 3);
-    layout->addWidget(m_hinweis, 1, 0, 1, 4);
-    layout->addWidget(m_vonHand, 2, 0);
-    layout->addWidget(btnOK, 2, 1);
+    layout->addWidget(m_liste, 0, 0);
+    layout->addLayout(knoepfe, 0, 1);
+    layout->addWidget(m_vonHand, 1, 0, 1, 2);
+    layout->addWidget(m_hinweis, 2, 0, 1, 2);
+    layout->addWidget(btnOK, 3, 0, 1, 2, Qt::AlignHCenter);
     layout->setColumnStretch(0, 1);
-    layout->setColumnStretch(2, 1);
     layout->setRowStretch(0, 1);
 
     const int n = daten.AnzahlPlanEintraege - 1;
