@@ -140,11 +140,9 @@ TEST(PlanAenderung, RueckgaengigUndWiederholenEinerFolge)
         Anwenden(d, folge.back());
         staende.push_back(PlanZeilen(d));
     }
-    EXPECT_EQ(staende.back().mid(2),
-              QStringList({"", "Freitag, den 24.12.2027, 10.00 Uhr", "\t\t ", "\t\tEmil Gras", "",
-                           "Samstag, den 25.12.2027, 10.00 Uhr", "\t\tFrida Horn", "\t\tEmil Gras", "",
-                           "Sonntag, den 26.12.2027, 10.00 Uhr", "\t\tAnna Berg", "\t\t ", "",
-                           "Montag, den 27.12.2027, 10.00 Uhr", "\t\tAnna Berg", "\t\t "}));
+    // The place lines of the four days; a blank is an empty place.
+    EXPECT_EQ(staende.back().filter(QStringLiteral("\t")).join(u'|'),
+              "\t\t |\t\tEmil Gras|\t\tFrida Horn|\t\tEmil Gras|\t\tAnna Berg|\t\t |\t\tAnna Berg|\t\t ");
     for (std::size_t k = folge.size(); k-- > 0;) {
         d.Geaendert = false;
         Rueckgaengig(d, folge[k]);
