@@ -93,6 +93,10 @@ private slots:
         // Swap Carl of the 8th with Anna of the 15th: refused once at the question, then done.
         QTRY_COMPARE(QApplication::focusWidget(), liste());
         tasten(Qt::Key_Down, 4);
+        Person::Taste(Qt::Key_T, Qt::AltModifier);
+        QTRY_VERIFY(kind(ansicht, "LabHinweis")->isVisible());
+        Person::Taste(Qt::Key_Escape);   // ends the swap, not the window
+        QVERIFY(!kind(ansicht, "LabHinweis")->isVisible() && ansicht->isVisible());
         for (const Antwort antwort : {Antwort::Nein, Antwort::Ja}) {
             t->meldungen.antworte(antwort);
             Person::Taste(Qt::Key_T, Qt::AltModifier);
