@@ -30,11 +30,6 @@ int AnzahlMinis(const InitMini &d)
     return std::clamp<int>(d.AnzahlMinis, 0, int(d.Minis.size()));
 }
 
-bool IstFrei(const PlanEintrag &e, int platz)
-{
-    return e.Name[std::size_t(platz)].isEmpty() && e.Vorname[std::size_t(platz)].isEmpty();
-}
-
 QString Anzeigename(const QString &name, const QString &vorname)
 {
     return vorname + u' ' + name;
@@ -52,7 +47,7 @@ QHash<Schluessel, std::vector<int>> Belegung(const InitMini &d)
     for (int e = 0, n = AnzahlEintraege(d); e < n; ++e) {
         const PlanEintrag &eintrag = d.Plan[std::size_t(e)];
         for (int p = 0, m = AnzahlPlaetze(eintrag); p < m; ++p) {
-            if (!IstFrei(eintrag, p))
+            if (!PlatzFrei(eintrag, p))
                 belegung[{eintrag.Name[std::size_t(p)], eintrag.Vorname[std::size_t(p)]}].push_back(e);
         }
     }
@@ -98,7 +93,8 @@ void PruefeTag(const InitMini &d, int mini, int eintrag, QStringList &verstoesse
             continue;
         const std::optional<Zeitraum> z = LeseZeitraum(text);
         if (!z)
-            hinweise << Anzeigename(m) + QStringLiteral(": die Ausnahme „") + text + QStringLiteral("“ ist kein Datum");
+            hinweise << Anzeigename(m) + QStringLiteral(": die Ausnahme „") + text
+                            + QStringLiteral("“ ist kein Datum");
         else if (!ausgenommen && z->von <= *tag && *tag <= z->bis)
             ausgenommen = true;
     }
@@ -170,7 +166,7 @@ Aenderung Besetze(const InitMini &d, int eintrag, int platz, int mini, bool frei
         return a;
     }
     const PlanEintrag &e = d.Plan[std::size_t(eintrag)];
-    if (IstFrei(e, platz) != frei) {
+    if (PlatzFrei(e, platz) != frei) {
         a.fehler = frei ? QStringLiteral("Der Platz ist schon besetzt.") : QStringLiteral("Der Platz ist frei.");
         return a;
     }
@@ -198,6 +194,11 @@ QString Abstand(const char *richtung, int dienste, int tage)
 }
 
 } // namespace
+
+bool PlatzFrei(const PlanEintrag &e, int platz)
+{
+    return e.Name[std::size_t(platz)].isEmpty() && e.Vorname[std::size_t(platz)].isEmpty();
+}
 
 ErsatzListe Ersatzliste(const InitMini &d, int eintrag)
 {
@@ -282,7 +283,7 @@ Aenderung Leere(const InitMini &d, int eintrag, int platz)
     a.text = QStringLiteral("Leeren");
     if (!GueltigerPlatz(d, eintrag, platz))
         a.fehler = KeinPlatz;
-    else if (IstFrei(d.Plan[std::size_t(eintrag)], platz))
+    else if (PlatzFrei(d.Plan[std::size_t(eintrag)], platz))
         a.fehler = QStringLiteral("Der Platz ist schon frei.");
     else
         a.wechsel.push_back(Wechsel(d, eintrag, platz, {}, {}));
@@ -305,7 +306,7 @@ Aenderung Tausche(const InitMini &d, int eintrag1, int platz1, int eintrag2, int
     const PlanEintrag &e2 = d.Plan[std::size_t(eintrag2)];
     const QString n1 = e1.Name[std::size_t(platz1)], v1 = e1.Vorname[std::size_t(platz1)];
     const QString n2 = e2.Name[std::size_t(platz2)], v2 = e2.Vorname[std::size_t(platz2)];
-    const bool frei1 = IstFrei(e1, platz1), frei2 = IstFrei(e2, platz2);
+    const bool frei1 = PlatzFrei(e1, platz1), frei2 = PlatzFrei(e2, platz2);
     if (frei1 && frei2) {
         a.fehler = QStringLiteral("Beide Plätze sind frei.");
         return a;

@@ -6,6 +6,7 @@
 #include <vector>
 
 struct InitMini;
+struct PlanEintrag;
 
 // Changing single places of a computed plan by hand: who could take a place, and the four
 // operations replace, fill, empty and swap. The operations only work out a change and its
@@ -29,6 +30,9 @@ struct ErsatzListe {
     std::vector<Ersatz> ersatz;   // fewest assignments, then nearest service furthest away, then roster order
     QStringList hinweise;         // excluded dates that are no date, and other things left unchecked
 };
+
+// A place without a server: both names empty.
+bool PlatzFrei(const PlanEintrag &e, int platz);
 
 // The substitutes for service `eintrag` (index into Plan); empty for an index outside the plan.
 ErsatzListe Ersatzliste(const InitMini &d, int eintrag);

@@ -119,9 +119,9 @@ public:
         if (!p)
             return m_fest[zeile];
         const PlanEintrag &e = m_daten.Plan[std::size_t(p->first)];
-        const QString &name = e.Name[std::size_t(p->second)], &vorname = e.Vorname[std::size_t(p->second)];
-        return name.isEmpty() && vorname.isEmpty() ? QStringLiteral("\t\t(frei)")
-                                                   : QStringLiteral("\t\t") + vorname + u' ' + name;
+        return PlatzFrei(e, p->second) ? QStringLiteral("\t\t(frei)")
+                                       : QStringLiteral("\t\t") + e.Vorname[std::size_t(p->second)] + u' '
+                                             + e.Name[std::size_t(p->second)];
     }
     std::optional<std::pair<int, int>> platz(int zeile) const
     {
@@ -209,7 +209,8 @@ FormPlan::FormPlan(InitMini &daten, Meldungen &meldungen, std::function<void()> 
     m_vonHand = new QLabel(QStringLiteral("Von Hand geändert"), this);
     m_vonHand->setObjectName(QStringLiteral("LabVonHand"));
     m_vonHand->hide();
-    connect(m_stapel, &QUndoStack::cleanChanged, m_vonHand, [this](bool unveraendert) { m_vonHand->setVisible(!unveraendert); });
+    connect(m_stapel, &QUndoStack::cleanChanged, m_vonHand,
+            [this](bool unveraendert) { m_vonHand->setVisible(!unveraendert); });
 
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
@@ -266,8 +267,7 @@ std::optional<FormPlan::Platz> FormPlan::gewaehlterPlatz() const
 void FormPlan::schalteAktionen()
 {
     const std::optional<Platz> p = gewaehlterPlatz();
-    const bool frei = p && m_daten.Plan[std::size_t(p->first)].Name[std::size_t(p->second)].isEmpty()
-                      && m_daten.Plan[std::size_t(p->first)].Vorname[std::size_t(p->second)].isEmpty();
+    const bool frei = p && PlatzFrei(m_daten.Plan[std::size_t(p->first)], p->second);
     m_ersetzen->setEnabled(p && !m_tauschVon);
     m_leeren->setEnabled(p && !frei && !m_tauschVon);
     m_tauschen->setEnabled(p && m_daten.AnzahlPlanEintraege > 1 && !(m_tauschVon && m_tauschVon->first == p->first));
@@ -281,8 +281,8 @@ void FormPlan::ersetzen()
         return;
     const ErsatzListe liste = Ersatzliste(m_daten, p->first);
     if (liste.ersatz.empty()) {
-        m_meldungen.zeige((QStringList{QStringLiteral("Für diesen Dienst ist niemand frei.")} + liste.hinweise).join(u'\n'),
-                          Knoepfe::OK, Symbol::Information, Titel);
+        const QStringList text = QStringList{QStringLiteral("Für diesen Dienst ist niemand frei.")} + liste.hinweise;
+        m_meldungen.zeige(text.join(u'\n'), Knoepfe::OK, Symbol::Information, Titel);
         return;
     }
     const PlanEintrag &e = m_daten.Plan[std::size_t(p->first)];
@@ -292,8 +292,7 @@ void FormPlan::ersetzen()
         const int mini = dialog->gewaehlterMini();
         if (mini < 0)
             return;
-        const PlanEintrag &eintrag = m_daten.Plan[std::size_t(p.first)];
-        const bool frei = eintrag.Name[std::size_t(p.second)].isEmpty() && eintrag.Vorname[std::size_t(p.second)].isEmpty();
+        const bool frei = PlatzFrei(m_daten.Plan[std::size_t(p.first)], p.second);
         fuehreAus(frei ? Fuelle(m_daten, p.first, p.second, mini) : Ersetze(m_daten, p.first, p.second, mini));
     });
     connect(dialog, &QDialog::finished, m_liste, [this] {

@@ -46,8 +46,8 @@ InitMini Weihnachten()
         e.Zeit = QStringLiteral("10.00");
         e.MiniAnz = 2;
         for (std::size_t p = 0; p < 2; ++p) {
-            if (plaetze[t][p] >= 0)
-                e.Name[p] = d.Minis[std::size_t(plaetze[t][p])].Name, e.Vorname[p] = d.Minis[std::size_t(plaetze[t][p])].Vorname;
+            if (const int i = plaetze[t][p]; i >= 0)
+                e.Name[p] = d.Minis[std::size_t(i)].Name, e.Vorname[p] = d.Minis[std::size_t(i)].Vorname;
         }
         d.Plan.push_back(e);
     }
@@ -166,7 +166,9 @@ TEST(PlanAenderung, GeaenderterPlanUeberstehtSpeichernUndLaden)
     ASSERT_TRUE(SchreibeDaten(gelesen, wieder));
     EXPECT_EQ(wieder, geschrieben);
     EXPECT_EQ(PlanZeilen(gelesen), PlanZeilen(d));
-    EXPECT_TRUE(geschrieben.contains("Horn\r\nFrida\r\nGras\r\nEmil\r\n25.12.2027\r\nSamstag\r\n10.00\r\n 2 \r\n\r\n\r\n\r\n\r\n26"));
+    // Emil moved to the 24th, the 25th empty.
+    EXPECT_TRUE(geschrieben.contains("Horn\r\nFrida\r\nGras\r\nEmil\r\n25.12.2027\r\nSamstag\r\n10.00\r\n"
+                                     " 2 \r\n\r\n\r\n\r\n\r\n26"));
 }
 
 } // namespace

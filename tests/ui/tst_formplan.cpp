@@ -85,7 +85,8 @@ private slots:
         Person::Taste(Qt::Key_Down);
         Person::Taste(Qt::Key_Return);
         QTRY_VERIFY(!OffenesFenster<ErsatzDialog>());
-        QCOMPARE(meldungen(), QStringList{"Plan ändern: Ben Dorn: Abstand kleiner als das Intervall\n\nTrotzdem ändern?"});
+        QCOMPARE(meldungen(),
+                 QStringList{"Plan ändern: Ben Dorn: Abstand kleiner als das Intervall\n\nTrotzdem ändern?"});
         QCOMPARE(plaetze(), "Anna Berg|Ben Dorn|Ben Dorn|Carl Eck|Anna Berg");
         QVERIFY(d().Geaendert && kind(ansicht, "LabVonHand")->isVisible());
         t->meldungen.leeren();
