@@ -612,7 +612,9 @@ void FormMinis::Einstellungen()
 
 void FormMinis::AnzeigePlan()
 {
-    ZeigeSekundaer(new FormPlan(m_daten), Knopf::New);
+    // A place changed by hand no longer has the reasons the computation recorded for it.
+    auto vergiss = [this] { m_generator.VergissGruende(); };
+    ZeigeSekundaer(new FormPlan(m_daten, m_umgebung.meldungen, vergiss), Knopf::New);
 }
 
 void FormMinis::AnzeigeStatistik()

@@ -5,7 +5,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
+#include <QListView>
 
 class TestEndeZuEnde : public Seitentest
 {
@@ -79,9 +79,12 @@ private slots:
         QVERIFY((seite = OffenesFenster<FormPlan>()));
         QCOMPARE(seite->windowTitle(), "Plan (05.12.2026 - 27.12.2026)");
         QByteArray gezeigt;
-        auto *liste = kind<QListWidget>(seite, "ListPlan");
-        for (int i = 0; i < liste->count(); ++i)
-            QVERIFY(KodiereCp1252(liste->item(i)->text() + "\r\n", gezeigt));
+        // Empty places show as "(frei)" in the view and as a blank in the text.
+        const QAbstractItemModel *liste = kind<QListView>(seite, "ListPlan")->model();
+        for (int i = 0; i < liste->rowCount(); ++i) {
+            const QString zeile = liste->index(i, 0).data().toString();
+            QVERIFY(KodiereCp1252((zeile == "\t\t(frei)" ? "\t\t " : zeile) + "\r\n", gezeigt));
+        }
         klick("BtnOK");
         Aufraeumen();
         QVERIFY(!OffenesFenster<FormPlan>() && f->isEnabled());

@@ -4,7 +4,7 @@
 #include "ui/FormPlan.h"
 
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QScreen>
 
 class TestFramePlan : public Seitentest
@@ -73,10 +73,11 @@ private slots:
             menue("Ansicht/Plan anzeigen");
             auto *ansicht = OffenesFenster<FormPlan>();
             QVERIFY(ansicht && !f->isEnabled());
-            auto *liste = kind<QListWidget>(ansicht, "ListPlan");
-            QCOMPARE(liste->item(0)->text(), "Ministrantenplan vom 01.01.2027 bis 31.12.2027");
+            auto *liste = kind<QListView>(ansicht, "ListPlan");
+            const QString kopf = liste->model()->index(0, 0).data().toString();
+            QCOMPARE(kopf, "Ministrantenplan vom 01.01.2027 bis 31.12.2027");
             // The list draws its lines 3 pixels in from either side.
-            QVERIFY(liste->fontMetrics().horizontalAdvance(liste->item(0)->text()) + 6 <= liste->viewport()->width());
+            QVERIFY(liste->fontMetrics().horizontalAdvance(kopf) + 6 <= liste->viewport()->width());
             QVERIFY(ansicht->frameGeometry().width() <= ansicht->screen()->availableGeometry().width());
             QCOMPARE(QApplication::focusWidget(), kind(ansicht, "BtnOK"));
             Person::Taste(lang ? Qt::Key_Enter : Qt::Key_Return, lang ? Qt::KeypadModifier : Qt::NoModifier);
