@@ -456,6 +456,7 @@ void FormMinis::DatenUebernommen()
 {
     setWindowTitle(Fenstertitel(m_daten));
     m_generator.VergissGruende();   // the file keeps no reasons for its plan
+    m_planVonHand = false;
     planeUebersicht();
     m_frameMinis->DatenGeladen();
     m_frameGodi->DatenGeladen();
@@ -613,8 +614,12 @@ void FormMinis::Einstellungen()
 void FormMinis::AnzeigePlan()
 {
     // A place changed by hand no longer has the reasons the computation recorded for it.
-    auto vergiss = [this] { m_generator.VergissGruende(); };
-    ZeigeSekundaer(new FormPlan(m_daten, m_umgebung.meldungen, vergiss), Knopf::New);
+    // A place changed by hand no longer has the reasons the computation recorded for it.
+    auto geaendert = [this](bool vonHand) {
+        m_generator.VergissGruende();
+        m_planVonHand = vonHand;
+    };
+    ZeigeSekundaer(new FormPlan(m_daten, m_umgebung.meldungen, geaendert, m_planVonHand), Knopf::New);
 }
 
 void FormMinis::AnzeigeStatistik()
@@ -624,6 +629,7 @@ void FormMinis::AnzeigeStatistik()
 
 void FormMinis::PlanBerechnet()
 {
+    m_planVonHand = false;
     const int leer = AnzahlLeererPlaetze(m_daten);
     if (leer == 0)
         return;

@@ -118,6 +118,7 @@ private:
     Umgebung m_umgebung;
     InitMini m_daten;
     PlanGenerator m_generator;
+    bool m_planVonHand = false;   // the plan differs from the computed one by changes in the plan view
 
     QLabel *m_panelDatum = nullptr;
     QTimer *m_timerDatum = nullptr;

@@ -144,8 +144,10 @@ private:
     std::vector<int> m_ersteZeile;    // per plan entry: the line of its first place
 };
 
-FormPlan::FormPlan(InitMini &daten, Meldungen &meldungen, std::function<void()> beiAenderung, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_daten(daten), m_meldungen(meldungen), m_beiAenderung(std::move(beiAenderung))
+FormPlan::FormPlan(InitMini &daten, Meldungen &meldungen, std::function<void(bool)> beiAenderung, bool vonHand,
+                   QWidget *parent)
+    : QWidget(parent, Qt::Window), m_daten(daten), m_meldungen(meldungen), m_beiAenderung(std::move(beiAenderung)),
+      m_vonHandBeimOeffnen(vonHand)
 {
     setObjectName(QStringLiteral("FormPlan"));
     setWindowTitle(QStringLiteral("Ministrantenplan"));
@@ -208,9 +210,9 @@ FormPlan::FormPlan(InitMini &daten, Meldungen &meldungen, std::function<void()> 
     m_hinweis->hide();
     m_vonHand = new QLabel(QStringLiteral("Von Hand geändert"), this);
     m_vonHand->setObjectName(QStringLiteral("LabVonHand"));
-    m_vonHand->hide();
+    m_vonHand->setVisible(m_vonHandBeimOeffnen);
     connect(m_stapel, &QUndoStack::cleanChanged, m_vonHand,
-            [this](bool unveraendert) { m_vonHand->setVisible(!unveraendert); });
+            [this](bool unveraendert) { m_vonHand->setVisible(m_vonHandBeimOeffnen || !unveraendert); });
 
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
@@ -361,7 +363,7 @@ void FormPlan::zeigeAenderung()
 {
     schalteAktionen();
     if (m_beiAenderung)
-        m_beiAenderung();
+        m_beiAenderung(m_vonHandBeimOeffnen || !m_stapel->isClean());
 }
 
 void FormPlan::keyPressEvent(QKeyEvent *event)

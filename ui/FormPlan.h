@@ -26,9 +26,11 @@ class FormPlan : public QWidget
 {
     Q_OBJECT
 public:
-    // beiAenderung runs after every change and every undo, for what depends on the plan.
-    FormPlan(InitMini &daten, Meldungen &meldungen, std::function<void()> beiAenderung = {},
-             QWidget *parent = nullptr);
+    // beiAenderung runs after every change and every undo, for what depends on the plan; it is
+    // told whether the plan now differs from the computed one. vonHand: it already did when the
+    // view opened (changed in an earlier opening), so the mark shows from the start.
+    FormPlan(InitMini &daten, Meldungen &meldungen, std::function<void(bool vonHand)> beiAenderung = {},
+             bool vonHand = false, QWidget *parent = nullptr);
     ~FormPlan() override;
 
     // The designed client area; the window opener sizes the window by it.
@@ -51,7 +53,8 @@ private:
 
     InitMini &m_daten;
     Meldungen &m_meldungen;
-    std::function<void()> m_beiAenderung;
+    std::function<void(bool)> m_beiAenderung;
+    bool m_vonHandBeimOeffnen = false;
     PlanModell *m_modell = nullptr;
     QListView *m_liste = nullptr;
     QUndoStack *m_stapel = nullptr;

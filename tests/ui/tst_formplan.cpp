@@ -131,6 +131,7 @@ private slots:
         menue("Ansicht/Plan anzeigen");
         QVERIFY(OffenesFenster<FormPlan>());
         QCOMPARE(plaetze(), nachUndo[0]);
+        QVERIFY(kind(OffenesFenster<FormPlan>(), "LabVonHand")->isVisible());   // still marked as changed
         Person::Taste(Qt::Key_Escape);
         Aufraeumen();
     }
