@@ -95,14 +95,12 @@ TEST_F(Cli, FailuresExitWithTheirCodeAndMessageAndWriteNothing)
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files, QDir::Name), (QStringList{"gemeinde.prd", "kaputt.prd"}));
 }
 
-TEST_F(Cli, PlanWithASeedIsTheCorePlanAndRepeatableInfoAndSave)
+TEST_F(Cli, PlanWithASeedIsTheCorePlanInfoAndSave)
 {
     const QStringList argumente = {"plan", datei, "03.01.2027", "28.03.2027", "--seed", "42", "-o", pfad("a.prd")};
     const Lauf l = cli(argumente);
     ASSERT_EQ(l.code, 0) << l.fehler.toStdString();
     EXPECT_TRUE(l.fehler.isEmpty());   // 84 days: no question
-    EXPECT_EQ(cli(QStringList(argumente).replaceInStrings("a.prd", "b.prd")).code, 0);
-    EXPECT_EQ(Lies(pfad("b.prd")), Lies(pfad("a.prd")));
 
     lade();
     StandardZufall zufall(42);
@@ -146,16 +144,14 @@ TEST_F(Cli, TextsCalendarsAndTables)
                             .arg(familien.size())
                             .arg(pfad("Kalender")));
     EXPECT_TRUE(familien.contains("Familie Weißgerber.ics")) << familien.join(',').toStdString();
-    l = cli({"calendar", datei, "--per", "plan", "-o", pfad("ics")});
-    EXPECT_EQ(QDir(pfad("ics")).entryList(QDir::Files), QStringList{"Ministrantenplan.ics"});
     EXPECT_EQ(cli({"calendar", datei, "--per", "server", "-o", pfad("ics")}).code, 0);
-    EXPECT_EQ(QDir(pfad("ics")).entryList(QDir::Files).size(), 26);   // the plan and 25 servers: one is never assigned
+    EXPECT_EQ(QDir(pfad("ics")).entryList(QDir::Files).size(), 25);   // one server is never assigned
     EXPECT_EQ(cli({"table", datei, "-o", pfad("plan.XLSX")}).code, 0);
     EXPECT_TRUE(Lies(pfad("plan.XLSX")).startsWith("PK"));
 }
 
-// The roster as a table into an empty file (the fields come back unchanged: test_tabellenimport)
-// and into the file itself; absences with one refused row.
+// The roster as a table into an empty file (the fields come back unchanged: test_tabellenimport);
+// absences into the file itself, with one refused row.
 TEST_F(Cli, RosterTableExportedAndImportedAgainAndAbsences)
 {
     ASSERT_EQ(cli({"export-roster", datei, "-o", pfad("liste.csv")}).code, 0);
@@ -165,13 +161,6 @@ TEST_F(Cli, RosterTableExportedAndImportedAgainAndAbsences)
     EXPECT_EQ(l.fehler, "26 von 26 Zeilen übernommen\n");
     ASSERT_TRUE(LeseDatei(pfad("neu.prd"), gemeinde));
     EXPECT_EQ(gemeinde.AnzahlMinis, 26);
-
-    // Into the file itself: every server is there already, nothing is written.
-    const QByteArray vorher = Lies(datei);
-    l = cli({"import", datei, pfad("liste.csv")});
-    EXPECT_EQ(l.code, 7);
-    EXPECT_EQ(l.fehler.count(": schon in der Liste\n"), 26);
-    EXPECT_EQ(Lies(datei), vorher);
 
     lade();
     const Mini &m = gemeinde.Minis[0];

@@ -2,6 +2,7 @@
 
 #include "data/InitMini.h"
 #include "support/TestMeldungen.h"
+#include "support/Testdaten.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,15 +22,9 @@ QString Testdatei(const char *name)
     return QStringLiteral(PRADILON_TESTDATEN "/") + QString::fromUtf8(name);
 }
 
-QByteArray Inhalt(const QString &pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
-}
-
 QByteArray Gold(const char *name)
 {
-    return Inhalt(Testdatei(name));
+    return Lies(Testdatei(name));
 }
 
 QByteArray Bytes(const InitMini &d)
@@ -39,13 +34,9 @@ QByteArray Bytes(const InitMini &d)
     return b;
 }
 
-void ErwarteEineMeldung(const TestMeldungen &m, const QString &text, const QString &titel)
+void ErwarteEineMeldung(const TestMeldungen &m, const QString &text, const QString &titel)   // OK, critical
 {
-    ASSERT_EQ(m.gezeigt().size(), 1u);
-    EXPECT_EQ(m.gezeigt()[0].text, text);
-    EXPECT_EQ(m.gezeigt()[0].titel, titel);
-    EXPECT_EQ(m.gezeigt()[0].symbol, Symbol::Kritisch);
-    EXPECT_EQ(m.gezeigt()[0].knoepfe, Knoepfe::OK);
+    EXPECT_EQ(m.boxen(), QStringList{titel + ": " + text + " [0 1]"});
 }
 
 // The data of zwei-minis-ausnahme-plan.prd, built by hand: umlauts, a comma, quotes, blanks at both
@@ -277,7 +268,7 @@ protected:
         ErwarteEineMeldung(m_meldungen, "Dateiname oder Pfadangabe ungültig! Datei konnte nicht gesichert werden.",
                            "Fehler beim Sichern");
         EXPECT_TRUE(m_daten.Geaendert);
-        EXPECT_EQ(Inhalt(pfad("plan.prd")), "alt");
+        EXPECT_EQ(Lies(pfad("plan.prd")), "alt");
         EXPECT_EQ(QDir(m_ordner.path()).entryList(QDir::Files), QStringList{"plan.prd"});
     }
 };
@@ -294,7 +285,7 @@ TEST_F(Sichern, SchreibtNurWennGeaendertUndErsetztDieAlteDatei)
     EXPECT_EQ(Speichern(m_daten, m_meldungen, false), SpeicherErgebnis::Gespeichert);
     EXPECT_FALSE(m_daten.Geaendert);
     EXPECT_TRUE(m_meldungen.gezeigt().empty());
-    EXPECT_EQ(Inhalt(m_daten.Dateiname), Gold("zwei-minis-ausnahme-plan.prd"));
+    EXPECT_EQ(Lies(m_daten.Dateiname), Gold("zwei-minis-ausnahme-plan.prd"));
     EXPECT_EQ(QDir(m_ordner.path()).entryList(QDir::Files), (QStringList{"plan.prd", "plan.prd.bak"}));
 }
 
@@ -302,11 +293,11 @@ TEST_F(Sichern, DieErsetzteFassungBleibtAlsBakUndIhrFehlenStoertNicht)
 {
     // One generation: the second save keeps what the first wrote.
     ASSERT_EQ(Speichern(m_daten, m_meldungen, false), SpeicherErgebnis::Gespeichert);
-    EXPECT_EQ(Inhalt(pfad("plan.prd.bak")), "alt");
+    EXPECT_EQ(Lies(pfad("plan.prd.bak")), "alt");
     m_daten.Intervall = 5;
     m_daten.Geaendert = true;
     ASSERT_EQ(Speichern(m_daten, m_meldungen, false), SpeicherErgebnis::Gespeichert);
-    EXPECT_EQ(Inhalt(pfad("plan.prd.bak")), Gold("zwei-minis-ausnahme-plan.prd"));
+    EXPECT_EQ(Lies(pfad("plan.prd.bak")), Gold("zwei-minis-ausnahme-plan.prd"));
 
     // Nothing to keep for a new file; a backup that cannot be written leaves the save alone.
     ASSERT_TRUE(QDir(m_ordner.path()).mkdir("neu.prd.bak"));
@@ -318,18 +309,18 @@ TEST_F(Sichern, DieErsetzteFassungBleibtAlsBakUndIhrFehlenStoertNicht)
     EXPECT_TRUE(m_meldungen.gezeigt().empty());
     EXPECT_FALSE(QFile::exists(pfad("frisch.prd.bak")));
     EXPECT_TRUE(QFileInfo(pfad("neu.prd.bak")).isDir());
-    EXPECT_EQ(Inhalt(pfad("neu.prd")), Inhalt(pfad("plan.prd")));
+    EXPECT_EQ(Lies(pfad("neu.prd")), Lies(pfad("plan.prd")));
 
     // Through a link the file it points to is replaced, and the backup holds the old bytes.
     ASSERT_TRUE(QFile::link(pfad("plan.prd"), pfad("verweis.prd")));
-    const QByteArray vorher = Inhalt(pfad("plan.prd"));
+    const QByteArray vorher = Lies(pfad("plan.prd"));
     m_daten.Dateiname = pfad("verweis.prd");
     m_daten.Intervall = 6;
     m_daten.Geaendert = true;
     ASSERT_EQ(Speichern(m_daten, m_meldungen, false), SpeicherErgebnis::Gespeichert);
     EXPECT_TRUE(QFileInfo(pfad("verweis.prd")).isSymLink());
-    EXPECT_EQ(Inhalt(pfad("verweis.prd.bak")), vorher);
-    EXPECT_EQ(Inhalt(pfad("plan.prd")), Bytes(m_daten));
+    EXPECT_EQ(Lies(pfad("verweis.prd.bak")), vorher);
+    EXPECT_EQ(Lies(pfad("plan.prd")), Bytes(m_daten));
     EXPECT_EQ(QDir(m_ordner.path()).entryList(QDir::Files | QDir::System).filter(".bak.").size(), 0);
 }
 

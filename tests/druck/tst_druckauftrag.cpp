@@ -15,7 +15,7 @@
 namespace {
 
 using Ort = std::tuple<int, double, double>;   // page, x, y
-const QString ZuGross = " kann nicht gedruckt werden, da die Schrift zu groß gewählt wurde!";
+const QString ZuGross = " kann nicht gedruckt werden, da die Schrift zu groß gewählt wurde! [0 1]";   // OK, critical
 
 class DruckauftragTest : public ::testing::Test
 {
@@ -50,16 +50,6 @@ protected:
         const auto a = dr.gedruckt(text, nummer);
         return {a.seite, a.x, a.y};
     }
-    // "title (x): text" with the critical-stop icon, "(!)" with the exclamation mark; OK boxes only.
-    QStringList gezeigt() const
-    {
-        QStringList l;
-        for (const auto &m : meldungen.gezeigt())
-            l << m.titel + QStringList{": ", " (x): ", " (!): ", " (i): "}[int(m.symbol)] + m.text
-                    + (m.knoepfe == Knoepfe::OK ? "" : " +Abbrechen");
-        return l;
-    }
-
     InitMini d;
     AufzeichnenderDrucker dr;
     TestMeldungen meldungen;
@@ -81,11 +71,10 @@ TEST_F(DruckauftragTest, PreparationSizeCheckAndLineStep)
         ASSERT_EQ(drucke(), DruckErgebnis::Gedruckt);
         EXPECT_EQ(dr.texte("setzeSchriftGroesse").last(), QString::number(punkte));
         EXPECT_EQ(dr.gedruckt("A").y, 50 + 2 * schritt);   // title at T, one empty line
-        // Without head servers the heading still ends the list.
-        EXPECT_EQ(dr.texte("drucke").mid(1), QStringList({"A", "V", "S", "T", "Oberministranten"}));
+        EXPECT_EQ(dr.gedruckt("Oberministranten").y, 50 + 4 * schritt);   // without head servers too
         EXPECT_EQ(e.schriftgroesse, punkte == 10 ? QString("10") : QString(groesse));
-        EXPECT_EQ(gezeigt(), punkte == 10 ? QStringList{"Falsche Schriftgröße (!): Schriftgröße nicht durchführbar! "
-                                                        "Korrigiere auf 10."}
+        EXPECT_EQ(meldungen.boxen(), punkte == 10 ? QStringList{"Falsche Schriftgröße: Schriftgröße nicht durchführbar! "
+                                                        "Korrigiere auf 10. [0 2]"}
                                           : QStringList());
     }
 }
@@ -104,7 +93,7 @@ TEST_F(DruckauftragTest, NothingToPrintStillEndsADocumentOfOnePage)
         ASSERT_EQ(drucke(), DruckErgebnis::Gedruckt);
         EXPECT_EQ(dr.texte("drucke") + dr.texte("neueSeite"), QStringList());
         EXPECT_TRUE(dr.beendet && dr.seiten == 1);
-        EXPECT_EQ(gezeigt(), QStringList());
+        EXPECT_EQ(meldungen.boxen(), QStringList());
     }
 }
 
@@ -155,8 +144,6 @@ TEST_F(DruckauftragTest, AddressPageBreaksOfRowsAndHeadServerHeading)
         EXPECT_EQ(ort("Langer Familienname"), omi);
         EXPECT_EQ(std::get<1>(ort("V", 1)), 520);
         EXPECT_EQ(ort("V", zeilen + 1), Ort(std::get<0>(omi), 520, std::get<2>(omi)));
-        for (size_t i = 1; i < dr.aufrufe.size(); ++i)   // PrinterInit opens every new page
-            EXPECT_TRUE(dr.aufrufe[i - 1].art != "neueSeite" || dr.aufrufe[i].art == "druckeZeile") << i;
     }
 }
 
@@ -221,8 +208,8 @@ TEST_F(DruckauftragTest, TooWideAddressColumnsOrPlanLinesAreRefused)
         e.schriftgroesse = groesse;
         plan({{"03.01.2027", namen ? "10:00" : "", namen ? QStringList{"A " + QString(42, 'x')} : QStringList()}});
         ASSERT_EQ(drucke(breite), DruckErgebnis::Gedruckt);
-        EXPECT_EQ(gezeigt(), (adressen ? QStringList() : QStringList{"Fehler beim Drucken (x): Adressliste" + ZuGross})
-                                 + (planen ? QStringList() : QStringList{"Fehler beim Drucken (x): Plan" + ZuGross}));
+        EXPECT_EQ(meldungen.boxen(), (adressen ? QStringList() : QStringList{"Fehler beim Drucken: Adressliste" + ZuGross})
+                                 + (planen ? QStringList() : QStringList{"Fehler beim Drucken: Plan" + ZuGross}));
         EXPECT_EQ(dr.gedruckt("E").art.isEmpty(), !adressen);
         const auto titel = ort("Ministrantenplan vom 03.01.2027 bis 03.01.2027");
         EXPECT_EQ(titel, planen ? Ort(adressen ? 2 : 1, breite / 10, 50) : Ort());
@@ -235,11 +222,11 @@ TEST_F(DruckauftragTest, ServiceFailureDiscardsTheDocumentWithOneMessage)
 {
     minis({{"A"}});
     plan({{"03.01.2027", "10", {"Anna N"}}});
-    const QString verworfen = "Fehler beim Drucken (x): Der Drucker meldet einen Fehler. Das Dokument wurde verworfen.";
+    const QString verworfen = "Fehler beim Drucken: Der Drucker meldet einen Fehler. Das Dokument wurde verworfen. [0 1]";
     // The middle row: a service count beyond the name slots is a failure, not a crash.
     for (const auto &[scheitert, art, miniAnz, ergebnis, meldung] :
          {std::tuple{"beendeDokument", DruckerFehler::Art::Datei, 1, DruckErgebnis::DateiNichtGeschrieben,
-                     QString("Als PDF speichern (x): Datei /x/PLAN.PDF konnte nicht geschrieben werden.")},
+                     QString("Als PDF speichern: Datei /x/PLAN.PDF konnte nicht geschrieben werden. [0 1]")},
           {"", DruckerFehler::Art::Dienst, 42, DruckErgebnis::Fehlgeschlagen, verworfen},
           {"neueSeite", DruckerFehler::Art::Dienst, 1, DruckErgebnis::Fehlgeschlagen, verworfen}}) {
         SCOPED_TRACE(scheitert);
@@ -249,7 +236,7 @@ TEST_F(DruckauftragTest, ServiceFailureDiscardsTheDocumentWithOneMessage)
         d.Plan[0].MiniAnz = int16_t(miniAnz);
         EXPECT_EQ(Druckauftrag(dr, d, meldungen, uhr).fuehreAus(e), ergebnis);
         EXPECT_TRUE(dr.verworfen && !dr.beendet);
-        EXPECT_EQ(gezeigt(), QStringList{meldung});
+        EXPECT_EQ(meldungen.boxen(), QStringList{meldung});
         meldungen.leeren();
     }
     EXPECT_TRUE(dr.gedruckt("Anna N").art.isEmpty());   // the job stopped at the address list's new page

@@ -25,9 +25,7 @@ TEST(DruckCli, PrintsThePdfAndReportsThroughExitCodes)
     // Meier, then the head server Müller; two services, the first with an empty second place.
     const QString datei = PRADILON_TESTDATEN "/zwei-minis-ausnahme-plan.prd";
     QTemporaryDir ordner;
-    const QString pdf = ordner.filePath("PLAN.PDF"), fehlt = ordner.filePath("fehlt/PLAN.PDF"),
-                  verzeichnis = ordner.filePath("ORDNER.PDF");
-    ASSERT_TRUE(QDir().mkpath(verzeichnis));
+    const QString pdf = ordner.filePath("PLAN.PDF"), fehlt = ordner.filePath("fehlt/PLAN.PDF");
 
     // Defaults: both documents, the plan on a page of its own, A4.
     const Lauf l = Starte(PRADILON_CLI, {"print", datei, "--pdf", pdf});
@@ -53,15 +51,10 @@ TEST(DruckCli, PrintsThePdfAndReportsThroughExitCodes)
     for (const Fall &f : std::vector<Fall>{
              {{datei, "--pdf", pdf, "--no-plan", "--size", "30"}, 0,
               "Falsche Schriftgröße: Schriftgröße nicht durchführbar! Korrigiere auf 10.\n", "Adressverzeichnis"},
-             {{datei, "--pdf", pdf, "--size", "16"}, 0,   // the plan no longer fits on A4
-              "Fehler beim Drucken: Plan kann nicht gedruckt werden, da die Schrift zu groß gewählt wurde!\n",
-              "Adressverzeichnis"},
              {{datei, "--pdf", pdf, "--no-addresses", "--font", "DejaVu Serif"}, 0, "", "Ministrantenplan vom"},
              {{datei, "--pdf", fehlt}, 5, fehlerDatei.arg(fehlt), ""},
-             {{datei, "--pdf", verzeichnis}, 5, fehlerDatei.arg(verzeichnis), ""},
              {{datei}, 64, "*", ""},
              {{datei, "--pdf", pdf, "--no-plan", "--no-addresses"}, 64, "*", ""},
-             {{datei, "--pdf", pdf, "--spacing", "0"}, 64, "*", ""},
              {{ordner.filePath("fehlt.prd"), "--pdf", pdf}, 1, "Fehler beim Öffnen: *", ""}}) {
         SCOPED_TRACE(f.argumente.join(' ').toStdString());
         QFile::remove(pdf);

@@ -26,13 +26,6 @@ struct TextExport : ::testing::Test {
         d.Dateiname = ordner.filePath(QStringLiteral("gemeinde.prd"));
         EXPECT_TRUE(Schreibe(plan, QByteArray(5000, 'x')));
     }
-    QStringList boxen() const
-    {
-        QStringList l;
-        for (const auto &b : meldungen.gezeigt())
-            l << QStringLiteral("%1: %2 [%3 %4]").arg(b.titel, b.text).arg(int(b.knoepfe)).arg(int(b.symbol));
-        return l;
-    }
 };
 
 TEST_F(TextExport, PlanReplacesTheOldFileNextToTheDataFileWithSingleByteUmlautsAndCrLf)
@@ -45,7 +38,7 @@ TEST_F(TextExport, PlanReplacesTheOldFileNextToTheDataFileWithSingleByteUmlautsA
     Plane(d, "07.03.2027", "");
     Plane(d, "07.03.2027", "10.00", {"Ben Jäger"});
     EXPECT_EQ(PlanAlsTextSpeichern(d, meldungen), ExportErgebnis::Geschrieben);
-    EXPECT_EQ(boxen(), QStringList{"Plan als Text speichern: Plan wird unter " + plan + " gespeichert [1 0]"});
+    EXPECT_EQ(meldungen.boxen(), QStringList{"Plan als Text speichern: Plan wird unter " + plan + " gespeichert [1 0]"});
     EXPECT_EQ(Lies(plan), QByteArray("Ministrantenplan vom 06.03.2027 bis 07.03.2027\r\n\r\n\r\n"
                                      "Samstag, den 06.03.2027, 18.30 Uhr\r\n\t\tJ\xF6rg Wei\xDF\r\n\t\t \r\n\r\n"
                                      "Sonntag, den 07.03.2027,  Uhr\r\n\r\n"
@@ -55,7 +48,7 @@ TEST_F(TextExport, PlanReplacesTheOldFileNextToTheDataFileWithSingleByteUmlautsA
 TEST_F(TextExport, AddressListHeadServersLastEmptyRosterSevenLines)
 {
     EXPECT_EQ(AdresslisteAlsTextSpeichern(d, meldungen, heute), ExportErgebnis::Geschrieben);
-    EXPECT_EQ(boxen(), QStringList{"Adressliste als Text speichern: Adressliste wird unter " + adressen
+    EXPECT_EQ(meldungen.boxen(), QStringList{"Adressliste als Text speichern: Adressliste wird unter " + adressen
                                    + " gespeichert [1 0]"});
     EXPECT_EQ(Lies(adressen), QByteArray("Adressverzeichnis aller Ministranten\t(Stand 05.12.2026)\r\n"
                                          "\r\n\r\n\r\n\r\nOberministranten\r\n\r\n"));
@@ -88,9 +81,9 @@ TEST_F(TextExport, CancelNoPlanOrAFailureKeepTheOldFileAndAFailureIsReported)
     d.Dateiname = ordner.filePath(QStringLiteral("fehlt/gemeinde.prd"));
     const QString ziel = ordner.filePath(QStringLiteral("fehlt/ADRESS.TXT"));
     EXPECT_EQ(AdresslisteAlsTextSpeichern(d, meldungen, heute), ExportErgebnis::Fehlgeschlagen);
-    ASSERT_EQ(boxen().size(), 7);   // each command asks once
-    EXPECT_EQ(boxen()[3], "Plan als Text speichern: Datei " + plan + " konnte nicht geschrieben werden. [0 1]");
-    EXPECT_EQ(boxen()[6], "Adressliste als Text speichern: Datei " + ziel + " konnte nicht geschrieben werden. [0 1]");
+    ASSERT_EQ(meldungen.boxen().size(), 7);   // each command asks once
+    EXPECT_EQ(meldungen.boxen()[3], "Plan als Text speichern: Datei " + plan + " konnte nicht geschrieben werden. [0 1]");
+    EXPECT_EQ(meldungen.boxen()[6], "Adressliste als Text speichern: Datei " + ziel + " konnte nicht geschrieben werden. [0 1]");
 }
 
 TEST_F(TextExport, CountsBeyondTheStoredDataAreNotRead)

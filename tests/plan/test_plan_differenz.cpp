@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <tuple>
 
 void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }   // readable
 
@@ -246,34 +247,30 @@ struct Regeln {
     }
 };
 
+// The first part in which the two sides differ; empty when none.
 std::string Unterschied(const InitMini &a, const InitMini &b)
 {
+    const auto eintrag = [](const PlanEintrag &x) { return std::tie(x.Datum, x.Wochentag, x.Zeit, x.MiniAnz, x.Name, x.Vorname); };
     if (a.AnzahlPlanEintraege != b.AnzahlPlanEintraege || a.Plan.size() != b.Plan.size())
         return "plan size";
     for (std::size_t e = 0; e < a.Plan.size(); ++e) {
-        const PlanEintrag &x = a.Plan[e], &y = b.Plan[e];
-        if (x.Datum != y.Datum || x.Wochentag != y.Wochentag || x.Zeit != y.Zeit || x.MiniAnz != y.MiniAnz
-            || x.Name != y.Name || x.Vorname != y.Vorname)
+        if (eintrag(a.Plan[e]) != eintrag(b.Plan[e]))
             return "plan entry " + std::to_string(e);
     }
-    if (a.Einsaetze != b.Einsaetze)
-        return "Einsaetze";
-    if (a.Sperre != b.Sperre)
-        return "Sperre";
-    if (a.TagesMiniAnz != b.TagesMiniAnz || a.TagesZeit != b.TagesZeit || a.Geaendert != b.Geaendert)
+    if (std::tie(a.Einsaetze, a.Sperre) != std::tie(b.Einsaetze, b.Sperre))
+        return "Einsaetze or Sperre";
+    if (std::tie(a.TagesMiniAnz, a.TagesZeit, a.Geaendert) != std::tie(b.TagesMiniAnz, b.TagesZeit, b.Geaendert))
         return "day values or Geaendert";
     return {};
 }
 
 std::string Unterschied(const Regeln &r, const PlanGenerator &g)
 {
-    if (r.Wahl != g.Wahl || r.Minimum != g.Minimum || r.RingZaehler != g.RingZaehler || r.Zaehler != g.Zaehler
-        || r.gefunden != g.gefunden)
-        return "selection state";
-    if (r.MemName != g.MemName || r.MemStrasse != g.MemStrasse || r.AktDatum != g.AktDatum
-        || r.TerminGefunden != g.TerminGefunden)
-        return "remembered server or day";
-    return {};
+    const auto stand = [](const auto &s) {
+        return std::tie(s.Wahl, s.Minimum, s.RingZaehler, s.Zaehler, s.gefunden, s.MemName, s.MemStrasse, s.AktDatum,
+                        s.TerminGefunden);
+    };
+    return stand(r) == stand(g) ? "" : "selection state or remembered server and day";
 }
 
 bool GleicheGruende(const std::vector<LeererPlatz> &a, const std::vector<LeererPlatz> *b)
@@ -487,8 +484,7 @@ TEST(Differenz, SelectionRulesCalledOneByOne)
                         return -1;
                     }
                 };
-                const int a = ergebnis(paar.gen), b = ergebnis(paar.regeln);
-                ASSERT_EQ(a, b) << "step " << schritt << ", call " << aktion;
+                ASSERT_EQ(ergebnis(paar.gen), ergebnis(paar.regeln)) << "step " << schritt << ", call " << aktion;
             };
             if (aktion == 0 && n) {
                 const Wuerfel aenderung{std::mt19937(seed * 31 + schritt)};

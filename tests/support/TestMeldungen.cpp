@@ -11,26 +11,19 @@ Antwort TestMeldungen::zeige(const QString &text, Knoepfe knoepfe, Symbol symbol
     return (knoepfe == Knoepfe::OK || knoepfe == Knoepfe::OKAbbrechen) ? Antwort::OK : Antwort::Ja;
 }
 
-QStringList TestMeldungen::titel() const
+QStringList TestMeldungen::liste(bool mitTitel, bool mitText) const
 {
     QStringList l;
     for (const auto &e : m_gezeigt)
-        l << e.titel;
+        l << (mitTitel ? e.titel : QString()) + (mitTitel && mitText ? QStringLiteral(": ") : QString())
+                 + (mitText ? e.text : QString());
     return l;
 }
 
-QStringList TestMeldungen::texte() const
+QStringList TestMeldungen::boxen() const
 {
     QStringList l;
-    for (const auto &e : m_gezeigt)
-        l << e.text;
-    return l;
-}
-
-QStringList TestMeldungen::zeilen() const
-{
-    QStringList l;
-    for (const auto &e : m_gezeigt)
-        l << e.titel + QStringLiteral(": ") + e.text;
+    for (const auto &b : m_gezeigt)
+        l << QStringLiteral("%1: %2 [%3 %4]").arg(b.titel, b.text).arg(int(b.knoepfe)).arg(int(b.symbol));
     return l;
 }

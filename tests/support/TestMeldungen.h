@@ -24,12 +24,14 @@ public:
 
     void antworte(Antwort a) { m_antworten.push_back(a); }
     const std::vector<Eintrag> &gezeigt() const { return m_gezeigt; }
-    QStringList titel() const;
-    QStringList texte() const;
-    QStringList zeilen() const;   // "title: text" of each box
+    QStringList titel() const { return liste(true, false); }
+    QStringList texte() const { return liste(false, true); }
+    QStringList zeilen() const { return liste(true, true); }   // "title: text" of each box
+    QStringList boxen() const;   // "title: text [buttons icon]", e.g. [0 1] for OK with the critical icon
     void leeren() { m_gezeigt.clear(); m_antworten.clear(); }
 
 private:
+    QStringList liste(bool mitTitel, bool mitText) const;
     std::deque<Antwort> m_antworten;
     std::vector<Eintrag> m_gezeigt;
 };
