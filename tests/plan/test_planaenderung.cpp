@@ -1,6 +1,7 @@
 // Changing a computed plan by hand: the substitutes of a service, the four operations and their
-// warnings, undo and redo.
+// warnings, undo and redo, and an edited plan through the data file.
 
+#include "data/DatenDatei.h"
 #include "data/Datum.h"
 #include "data/InitMini.h"
 #include "output/TextExport.h"
@@ -151,6 +152,23 @@ TEST(PlanAenderung, RueckgaengigUndWiederholenEinerFolge)
     for (std::size_t k = 0; k < folge.size(); ++k)
         Anwenden(d, folge[k]);
     EXPECT_EQ(PlanZeilen(d), staende.back());
+}
+
+TEST(PlanAenderung, GeaenderterPlanUeberstehtSpeichernUndLaden)
+{
+    InitMini d = Weihnachten();
+    Anwenden(d, Tausche(d, 0, 1, 3, 0));
+    Anwenden(d, Leere(d, 1, 0));
+    QByteArray geschrieben, wieder;
+    ASSERT_TRUE(SchreibeDaten(d, geschrieben));
+    InitMini gelesen;
+    ASSERT_TRUE(LeseDaten(geschrieben, gelesen));
+    ASSERT_TRUE(SchreibeDaten(gelesen, wieder));
+    EXPECT_EQ(wieder, geschrieben);
+    EXPECT_EQ(PlanZeilen(gelesen), PlanZeilen(d));
+    // Emil moved to the 24th, the 25th empty.
+    EXPECT_TRUE(geschrieben.contains("Horn\r\nFrida\r\nGras\r\nEmil\r\n25.12.2027\r\nSamstag\r\n10.00\r\n"
+                                     " 2 \r\n\r\n\r\n\r\n\r\n26"));
 }
 
 } // namespace
