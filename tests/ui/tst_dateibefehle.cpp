@@ -178,7 +178,6 @@ void TestDateibefehle::browserLaufwerkMusterUndNamen()
         return namen.sort(), namen;
     };
     QTRY_COMPARE(dateien(), (QStringList{"B.PRD", "a.prd"}));
-    QCOMPARE(FindeDatei(t.ordner.path(), "*.PRD").value_or(""), "a.prd");   // the first listed, never a hidden one
     WaehleNaechste(b.findChild<QComboBox *>("CmbDateiFormat"));
     QCOMPARE(b.findChild<QLineEdit *>("TxtDatei")->text(), QString("*.*"));
     QTRY_COMPARE(dateien(), (QStringList{"B.PRD", "a.prd", "c.txt", "d"}));

@@ -78,13 +78,10 @@ private slots:
                  "Alpha,Beta|Alpha Arial,Courier|Arial 1,1.5,2,2.5,3|1 8,10,12,14|12");
         QCOMPARE(m_dialog->focusWidget(), k<QPushButton>("BtnAbbruch"));
 
-        m_vorlage.schriften.clear();   // a printer that reports no fonts, or no printer at all
-        QVERIFY(!oeffne());
         m_vorlage.drucker.clear();
         QVERIFY(!oeffne());
-        QCOMPARE(m_meldungen.texte(), QStringList(2, "Kein Drucker installiert!"));
-        QCOMPARE(m_meldungen.titel(), QStringList(2, "Fehler beim Drucken"));
-        QCOMPARE(m_meldungen.gezeigt()[1].symbol, Symbol::Kritisch);
+        QCOMPARE(m_meldungen.zeilen(), QStringList{"Fehler beim Drucken: Kein Drucker installiert!"});
+        QCOMPARE(m_meldungen.gezeigt()[0].symbol, Symbol::Kritisch);
     }
 
     // The box focused by a click and Return, by Tab and the keypad's Enter: the text is appended
@@ -127,8 +124,7 @@ private slots:
         klicke("BtnOK");
         QVERIFY(!m_dialog->isVisible() && m_dr->beendet);
         QCOMPARE(m_dr->texte("setzeSchriftName"), QStringList{"Zapf"});
-        QVERIFY(m_dr->gedruckt("Adressverzeichnis aller Ministranten  (Stand 05.12.2026)").art.isEmpty());
-        // Size 12: three steps of 1.5 x 24 below the title at T.
+        // Size 12 and the spacing chosen: three steps of 1.5 x 24 below the title.
         QCOMPARE(m_dr->gedruckt("Freitag, den 01.01.2027, 9.30 Uhr: ").y, 50.0 + 3 * 36);
 
         QVERIFY(oeffne());

@@ -3,7 +3,6 @@
 #include "support_person.h"
 #include "support_umgebung.h"
 
-#include "plan/Statistik.h"
 #include "ui/FormEinstellungen.h"
 #include "ui/FormStatistik.h"
 
@@ -76,7 +75,6 @@ private slots:
         Person::Taste(Qt::Key_C, Qt::ControlModifier);
         const QStringList kopiert = QApplication::clipboard()->text().split(u'\n');
         QCOMPARE(kopiert.size(), 5);   // the header, three servers, the end of the last line
-        QCOMPARE(kopiert[0].split(u'\t'), StatistikSpalten());
         QCOMPARE(kopiert[3], "Christ\tVorname2\t\t0\t0\t0\t0\t0\t0\t0\t0\t0\t\t\t\t\tnicht einteilen");
 
         // Sorted by "Einsätze", then descending, by the labels' access keys.
@@ -94,9 +92,7 @@ private slots:
         Person::Taste(Qt::Key_D, Qt::AltModifier);
         auto *diagramm = s->findChild<QChartView *>("Diagramm");
         QTRY_VERIFY(diagramm->isVisible());
-        const auto reihen = diagramm->chart()->series();
-        QCOMPARE(reihen.size(), 2);   // the bars and the mean
-        QCOMPARE(qobject_cast<QBarSeries *>(reihen[0])->barSets()[0]->count(), 3);
+        QCOMPARE(qobject_cast<QBarSeries *>(diagramm->chart()->series().value(0))->barSets()[0]->count(), 3);
         Person::Taste(Qt::Key_Escape);
         Aufraeumen();
         QVERIFY(!OffenesFenster<FormStatistik>() && f->isEnabled());

@@ -1,11 +1,8 @@
 #!/usr/bin/env bash
-# A user's main job on a real X server, typed and clicked through xdotool: open a copy of the
-# sample through the file browser, add a server with one excluded date and one range (both
-# confirmed with Enter), plan September 2027, write PLAN.TXT through the menu, save, quit; then
-# check the saved file and PLAN.TXT.
-#   benutzer-test.sh PATH/TO/pradilon PATH/TO/beispiel.prd
-# Exit 77 (skipped) when Xvfb, xdotool, xdpyinfo or setxkbmap is missing (scripts/deps.sh test
-# installs them).
+# A user's main job on a real X server through xdotool: open a copy of the sample through the
+# file browser, add a server with an excluded date and a range (each confirmed with Enter), plan
+# September 2027, write PLAN.TXT, save, quit; then check the saved file and PLAN.TXT.
+#   benutzer-test.sh PATH/TO/pradilon PATH/TO/beispiel.prd   (exit 77: a tool is missing)
 set -euo pipefail
 
 [ $# -eq 2 ] || { echo "usage: benutzer-test.sh PROGRAM SAMPLE.prd" >&2; exit 2; }
@@ -34,14 +31,13 @@ erfolg=false
 laeuft() { [ -e "/proc/$1" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null; }
 
 beende() {
-  local pid=$1
-  [ -n "$pid" ] || return 0
-  if laeuft "$pid"; then
-    kill "$pid" 2>/dev/null
-    for _ in $(seq 50); do laeuft "$pid" || break; sleep 0.1; done
-    kill -9 "$pid" 2>/dev/null
+  [ -n "$1" ] || return 0
+  if laeuft "$1"; then
+    kill "$1" 2>/dev/null
+    for _ in $(seq 50); do laeuft "$1" || break; sleep 0.1; done
+    kill -9 "$1" 2>/dev/null
   fi
-  wait "$pid" 2>/dev/null
+  wait "$1" 2>/dev/null
 }
 
 aufraeumen() {
@@ -55,19 +51,14 @@ trap 'exit 143' TERM INT HUP
 
 fehler() {
   echo "FAIL at step \"$schritt\": $*" >&2
-  if [ -n "${DISPLAY:-}" ] && [ -n "$xvfb_pid" ]; then
+  [ -z "${DISPLAY:-}" ] ||
     echo "visible windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')" >&2
-    if command -v import >/dev/null 2>&1 && import -window root "$ordner/fehler.png" 2>/dev/null; then
-      echo "screenshot: $ordner/fehler.png" >&2
-    fi
-  fi
   [ -s "$ordner/pradilon.log" ] && { echo "program output:" >&2; tail -n 20 "$ordner/pradilon.log" >&2; }
   exit 1
 }
 
-# Waits up to $1 tenths of a second for the command to succeed. A message box that the journey
-# does not expect ends the wait at once, named by its title; so does the end of the time the
-# whole journey may take, well before CTest's limit would leave the processes behind.
+# Waits up to $1 tenths of a second for the command to succeed; an unexpected message box ends
+# the wait at once, so does the journey's own time limit, well before CTest's.
 warte() {
   local zehntel=$1; shift
   local i box
@@ -93,12 +84,10 @@ sichtbar() { [ -n "$(fenster "$1")" ]; }
 weg() { ! sichtbar "$1"; }
 hat_fokus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 
-# No window manager runs, so nothing gives the keyboard focus to the window a user turns to:
-# xdotool does, as a window manager would on the user's click.
+# No window manager runs: xdotool gives the focus, as a window manager would on the user's click.
 fokus() {
-  local id=$1
-  xdotool windowfocus "$id" 2>/dev/null || true
-  warte 50 hat_fokus "$id" || fehler "window $id does not get the keyboard focus"
+  xdotool windowfocus "$1" 2>/dev/null || true
+  warte 50 hat_fokus "$1" || fehler "window $1 does not get the keyboard focus"
 }
 
 # The main window at its bottom right corner, where no page lies, so the click hits no control.
@@ -110,6 +99,7 @@ klicke_hauptfenster() {
 }
 
 titel_ist() { [ "$(xdotool getwindowname "$haupt" 2>/dev/null)" = "$1" ]; }
+tippe() { xdotool type --delay 10 "$1"; }
 
 # Xvfb picks a free display itself and names it when it is ready for clients.
 exec 3>"$ordner/anzeige"
@@ -121,8 +111,7 @@ warte 100 angezeigt || fehler "Xvfb did not name its display within 10 s ($(cat 
 export DISPLAY=:$(cat "$ordner/anzeige")
 antwortet() { xdpyinfo >/dev/null 2>&1; }
 warte 100 antwortet || fehler "Xvfb on $DISPLAY does not answer"
-# A German keyboard, so that "ü" has a key of its own: a character xdotool first has to map to a
-# spare key can get lost on the way.
+# A German keyboard gives "ü" a key of its own; one xdotool maps to a spare key can get lost.
 setxkbmap -layout de || fehler "cannot set the German keyboard layout"
 
 schritt="starting pradilon"
@@ -151,7 +140,7 @@ browser=$(fenster '^Datei .+ffnen$')
 fokus "$browser"
 # The format list comes first in the tab order, the name box second.
 xdotool key Tab ctrl+a
-xdotool type --delay 10 "$datei"
+tippe "$datei"
 xdotool key Return
 geladen() { weg '^Datei .+ffnen$' && titel_ist "Ministrantenplan - ${datei^^}"; }
 warte 100 geladen || fehler "the full path typed into \"Dateiname:\" did not load $datei"
@@ -161,29 +150,19 @@ klicke_hauptfenster
 xdotool key alt+b l
 # The page opens on the first server with the focus in "Name"; "Hinzufügen" is 17 tabs further.
 xdotool key --delay 15 $(printf 'Tab %.0s' $(seq 17)) space
-xdotool type --delay 10 'Zeller'
-xdotool key Tab
-xdotool type --delay 10 'Xaver'
-xdotool key Tab
-xdotool type --delay 10 'Mühlweg 3'
-xdotool key Tab
-xdotool type --delay 10 '87654 Sankt Aldern'
-xdotool key Tab
-xdotool type --delay 10 '07345 4711'
+for feld in Zeller Xaver 'Mühlweg 3' '87654 Sankt Aldern'; do tippe "$feld"; xdotool key Tab; done
+tippe '07345 4711'
 # Past "Oberministrant" and the seven weekdays into "Weitere Termine, die ausgenommen werden:".
 xdotool key --delay 15 $(printf 'Tab %.0s' $(seq 9))
-xdotool type --delay 10 '12.9.2027'
-xdotool key Return
-xdotool type --delay 10 '18.09.2027-26.09.2027'
-xdotool key Return
+for termin in 12.9.2027 18.09.2027-26.09.2027; do tippe "$termin"; xdotool key Return; done
 # On to OK, past the two arrows, "Löschen" and "Hinzufügen".
 xdotool key --delay 15 Tab Tab Tab Tab Tab space
 
 schritt="planning September 2027"
 xdotool key alt+a p
-xdotool type --delay 10 '01.09.2027'
+tippe 01.09.2027
 xdotool key Tab
-xdotool type --delay 10 '30.09.2027'
+tippe 30.09.2027
 xdotool key Tab space
 
 schritt="writing PLAN.TXT through the menu"
@@ -194,6 +173,17 @@ fokus "$(fenster '^Plan als Text speichern$')"
 xdotool key Return
 geschrieben() { weg '^Plan als Text speichern$' && [ -s "$plan" ]; }
 warte 100 geschrieben || fehler "OK in the confirmation wrote no $plan"
+
+schritt="emptying the first place in the plan view"
+# PLAN.TXT above still names everyone; the saved plan must hold the emptied place.
+klicke_hauptfenster
+xdotool key alt+s a
+warte 100 sichtbar '^Plan \(01\.09\.2027 - 29\.09\.2027\)$' || fehler "Alt+S, A shows no plan view"
+ansicht=$(fenster '^Plan \(01\.09\.2027 - 29\.09\.2027\)$')
+fokus "$ansicht"
+# From OK back into the list, then down past the heading lines to the first server.
+xdotool key --delay 15 shift+Tab Down Down Down Down Delete Escape
+warte 100 weg '^Plan \(' || fehler "Escape did not close the plan view"
 
 schritt="saving through the menu"
 klicke_hauptfenster
@@ -236,6 +226,10 @@ for ((k = 0; k < ${#erwartet[@]}; k++)); do
   [ "${zeilen[i + k]}" = "${erwartet[k]}" ] ||
     fehler "${felder[k]} of the new server (line $((i + k + 1))) is \"${zeilen[i + k]}\", expected \"${erwartet[k]}\""
 done
+
+for ((i = 0; i < ${#zeilen[@]}; i++)); do [ "${zeilen[i]}" = 01.09.2027 ] && [ "${zeilen[i + 1]}" = Mittwoch ] && break; done
+[ "${zeilen[i + 4]}${zeilen[i + 5]}" = "" ] && [ -n "${zeilen[i + 6]}" ] ||
+  fehler "the first place of 01.09.2027 in $datei is \"${zeilen[i + 4]} ${zeilen[i + 5]}\", not emptied"
 
 schritt="checking PLAN.TXT"
 crlf_datei "$plan" || fehler "$plan has lines not ended by CR LF"
