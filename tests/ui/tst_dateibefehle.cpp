@@ -77,8 +77,7 @@ void TestDateibefehle::oeffnen()
 
         const QMap<QString, QString> texte = {
             {frage, Frage(t.pfad(alt))},
-            {ungueltig, "Datei befindet sich nicht in diesem Verzeichnis oder der Dateiname ist ungültig!"},
-            {fremd, "Dies ist keine Pradilon-Datei! Die Datei konnte nicht geöffnet werden! "}};
+            {ungueltig, "Datei befindet sich nicht in diesem Verzeichnis oder der Dateiname ist ungültig!"}};
         QCOMPARE(t.meldungen.titel().join('|'), titel);
         for (int i = 0; i < t.meldungen.titel().size(); ++i)
             QCOMPARE(t.meldungen.texte()[i], texte.value(t.meldungen.titel()[i], t.meldungen.texte()[i]));

@@ -201,14 +201,15 @@ void TestFormMinis::infoUndHilfe()
     QVERIFY(!hilfe.fenster()->isVisible() && QApplication::activeWindow() == &haupt);
 }
 
-// The real box. Per row: buttons, icon, button pressed ("": Escape), buttons seen, Qt's icon, answer.
+// The real box. Per row: buttons, icon, button pressed ("": Escape, "Enter": the default button),
+// buttons seen, Qt's icon, answer.
 void TestFormMinis::meldungenMitDeutschenKnoepfen()
 {
     const QList<std::tuple<Knoepfe, Symbol, QString, QString, QMessageBox::Icon, Antwort>> faelle = {
         {Knoepfe::OK, Symbol::Kritisch, "OK", "OK", QMessageBox::Critical, Antwort::OK},
         {Knoepfe::OKAbbrechen, Symbol::Ausrufezeichen, "", "Abbrechen OK", QMessageBox::Warning, Antwort::Abbrechen},
         {Knoepfe::JaNeinAbbrechen, Symbol::Keins, "Nein", "Abbrechen Ja Nein", QMessageBox::NoIcon, Antwort::Nein},
-        {Knoepfe::JaNein, Symbol::Information, "Ja", "Ja Nein", QMessageBox::Information, Antwort::Ja}};
+        {Knoepfe::JaNein, Symbol::Information, "Enter", "Ja Nein", QMessageBox::Information, Antwort::Ja}};
     for (const auto &[knoepfe, symbol, druecke, gesehen, qtSymbol, antwort] : faelle) {
         QStringList ist;
         QTimer::singleShot(0, [&ist, taste = druecke] {
@@ -221,7 +222,7 @@ void TestFormMinis::meldungenMitDeutschenKnoepfen()
             for (QAbstractButton *b : box->buttons())
                 if (b->text() == taste)
                     return Person::Klick(b);
-            Person::Taste(Qt::Key_Escape);
+            Person::Taste(taste == "Enter" ? Qt::Key_Return : Qt::Key_Escape);
         });
         QCOMPARE(QtMeldungen().zeige("Text", knoepfe, symbol, "Titel"), antwort);
         QCOMPARE(ist, gesehen.split(' ') << "Titel|Text|" + QString::number(qtSymbol));

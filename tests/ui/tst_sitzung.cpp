@@ -20,9 +20,6 @@
 
 namespace {
 
-const QString Ungueltig = "Ungültiger Dateiname: Datei befindet sich nicht in diesem Verzeichnis oder der "
-                          "Dateiname ist ungültig!";
-
 QString Titel(const QString &pfad) { return "Ministrantenplan - " + QDir::toNativeSeparators(pfad).toUpper(); }
 
 // The items of "&Datei" from the last separator of the designed ones on, as the user sees them;
@@ -127,7 +124,7 @@ void TestSitzung::dateiBeimStart()
 {
     // argument, messages, file afterwards ("": the default stays)
     const QList<std::tuple<QString, QStringList, QString>> faelle = {
-        {"", {}, ""}, {"neu.prd", {}, "neu.prd"}, {"fehlt.prd", {Ungueltig}, ""}};
+        {"", {}, ""}, {"neu.prd", {}, "neu.prd"}, {"fehlt.prd", {"Ungültiger Dateiname"}, ""}};   // texts: tst_dateibefehle
     for (const auto &[argument, meldungen, danach] : faelle) {
         Testumgebung t;
         SchreibeBeispiel(t.pfad("neu.prd"), Beispieldaten({"Neu"}));
@@ -135,7 +132,7 @@ void TestSitzung::dateiBeimStart()
         auto f = NeuesHauptfenster(t);
         const QString vorher = f->Daten().Dateiname;
         f->Start(argument);
-        QCOMPARE(t.meldungen.zeilen(), meldungen);
+        QCOMPARE(t.meldungen.titel(), meldungen);
         QCOMPARE(f->windowTitle(), danach.isEmpty() ? Titel(vorher) : Titel(t.pfad(danach)));
         QCOMPARE(Zustand(*f), danach.isEmpty() ? ZustandStart : ZustandMitMinis);
         QVERIFY(!f->Daten().Geaendert);
